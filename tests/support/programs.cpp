@@ -1,0 +1,64 @@
+#include "programs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+std::string bin(const std::string& program) { return std::string(CONTEST_BIN_DIR) + "/" + program; }
+
+std::string tool(const std::string& name) { return std::string(CONTEST_TOOLS_DIR) + "/" + name; }
+
+std::string sourcePath(const std::string& relative) {
+    return std::string(CONTEST_SOURCE_DIR) + "/" + relative;
+}
+
+procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& input, double timeoutSeconds) {
+    std::vector<std::string> argv{bin(program)};
+    argv.insert(argv.end(), args.begin(), args.end());
+    procrun::RunOptions options;
+    options.input = input;
+    options.timeoutSeconds = timeoutSeconds;
+    return procrun::run(argv, options);
+}
+
+ScratchDir::ScratchDir() {
+    std::string base = std::filesystem::temp_directory_path().string() + "/contest-test-XXXXXX";
+    std::vector<char> buf(base.begin(), base.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = buf.data();
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot write " + path);
+    out << content;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace testing_support

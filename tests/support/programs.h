@@ -1,0 +1,40 @@
+// Helpers shared by the test suites: where the built programs are, running them, and
+// scratch files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "procrun.h"
+
+namespace testing_support {
+
+// Path of a built program in build/bin (or of a tool in build/tools).
+std::string bin(const std::string& program);
+std::string tool(const std::string& name);
+// Path below the source tree, e.g. "../shared" data the tests read.
+std::string sourcePath(const std::string& relative);
+
+// Runs a built program with arguments and standard input.
+procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args = {},
+                              const std::string& input = "", double timeoutSeconds = 20);
+
+// A fresh empty directory for the calling test, removed by the caller's ScratchDir.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+bool fileExists(const std::string& path);
+
+}  // namespace testing_support
