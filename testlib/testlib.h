@@ -351,9 +351,9 @@ public:
             if (atom.maxCount < 0)
                 testlib_detail::randomFailure(
                     "pattern::next(random_t& rnd): can't process character '*' for generation");
-            int count = next(atom.maxCount - atom.minCount + 1) + atom.minCount;
+            const int count = next(atom.maxCount - atom.minCount + 1) + atom.minCount;
             const int size = static_cast<int>(atom.chars.size());
-            for (int k = 0; k < count; ++k) result += atom.chars[next(size)];
+            for (int k = 0; k < count; ++k) result += atom.chars[static_cast<size_t>(next(size))];
         }
         return result;
     }
@@ -411,7 +411,8 @@ inline std::string shortenToken(const std::string& token) {
 // Range bounds ending in seven or more zeros are written as "10^9", "2*10^7", "-10^9".
 inline std::string boundText(long long v) {
     if (v == 0) return "0";
-    unsigned long long m = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
+    const unsigned long long u = static_cast<unsigned long long>(v);
+    unsigned long long m = v < 0 ? 0ULL - u : u;
     int zeros = 0;
     while (m % 10 == 0) {
         m /= 10;
@@ -554,10 +555,14 @@ private:
     std::string readToken() {
         std::string token;
         while (peek() >= 0) {
-            const size_t start = pos_;
-            while (pos_ < len_ && !testlib_detail::isBlank(static_cast<unsigned char>(buffer_[pos_])))
-                ++pos_;
-            token.append(buffer_.data() + start, pos_ - start);
+            // Scan with local pointers: the compiler cannot keep members in registers
+            // across char accesses.
+            const char* const start = buffer_.data() + pos_;
+            const char* const stop = buffer_.data() + len_;
+            const char* p = start;
+            while (p != stop && !testlib_detail::isBlank(static_cast<unsigned char>(*p))) ++p;
+            token.append(start, static_cast<size_t>(p - start));
+            pos_ += static_cast<size_t>(p - start);
             if (token.size() > testlib_detail::kMaxTokenLength) {
                 token.resize(testlib_detail::kMaxTokenLength);
                 fail(_pe, "Length of token exceeds 33554432, token is '" +

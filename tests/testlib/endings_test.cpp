@@ -134,52 +134,20 @@ TEST(Endings, VerdictsMessagesAndReportFiles) {
     for (const auto& c : cases) check(c);
 }
 
-// A token of n bytes: "a", then "b" up to the end, so that the shortened form shows which
-// bytes it kept.
-std::string longToken(size_t n) { return "a" + std::string(n - 2, 'b') + "z"; }
-
-TEST(Endings, TokenConversion) {
+// How tokens are cut from the stream and how their failures end the run; the conversion
+// rules themselves are covered token by token in conversion_test.cpp.
+TEST(Endings, TokenReading) {
     const std::string pe = "wrong output format ";
-    const std::string a30b = "a" + std::string(29, 'b'), b30z = std::string(30, 'b') + "z";
     const std::string huge(33554433, '7');
     const std::string short7 = std::string(30, '7') + "..." + std::string(31, '7');
     const std::vector<Case> cases = {
         {"int64 minimum", {"integer"}, kPlain, "-9223372036854775808", "", "ok done\n", 0, "-9223372036854775808\n"},
-        {"int64 maximum", {"integer"}, kPlain, "9223372036854775807", "", "ok done\n", 0, "9223372036854775807\n"},
-        {"blanks before, blank after", {"integer"}, kPlain, " \t\r\n-42\n", "", "ok done\n", 0, "-42\n"},
-        {"zero", {"int"}, kPlain, "0", "", "ok done\n", 0, "0\n"},
-        {"20 characters that fit", {"integer"}, kPlain, "-1844674407370955161", "", "ok done\n", 0,
-         "-1844674407370955161\n"},
-        {"one past int64 maximum", {"integer"}, kPlain, "9223372036854775808", "",
-         pe + "Expected integer, but \"9223372036854775808\" found\n", 2},
-        {"one past int64 minimum", {"integer"}, kPlain, "-9223372036854775809", "",
-         pe + "Expected integer, but \"-9223372036854775809\" found\n", 2},
-        {"wraps to a small positive value", {"integer"}, kPlain, "18446744073709551617", "",
+        {"blanks before, blank after", {"integer", "char"}, kPlain, " \t\r\n-42\n", "", "ok done\n", 0,
+         "-42\n10\n"},
+        {"not an integer", {"int"}, kPlain, "12a 3", "", pe + "Expected integer, but \"12a\" found\n", 2},
+        {"wrapped", {"integer"}, kPlain, "18446744073709551617", "",
          pe + "Expected int64, but \"18446744073709551617\" found\n", 2},
-        {"twenty nines", {"integer"}, kPlain, "99999999999999999999", "",
-         pe + "Expected int64, but \"99999999999999999999\" found\n", 2},
-        {"21 characters", {"integer"}, kPlain, "123456789012345678901", "",
-         pe + "Expected integer, but \"123456789012345678901\" found\n", 2},
-        {"-0", {"integer"}, kPlain, "-0", "", pe + "Expected integer, but \"-0\" found\n", 2},
-        {"00", {"integer"}, kPlain, "00", "", pe + "Expected integer, but \"00\" found\n", 2},
-        {"01", {"int"}, kPlain, "01", "", pe + "Expected integer, but \"01\" found\n", 2},
-        {"-01", {"int"}, kPlain, "-01", "", pe + "Expected integer, but \"-01\" found\n", 2},
-        {"lone minus", {"int"}, kPlain, "-", "", pe + "Expected integer, but \"-\" found\n", 2},
-        {"plus sign", {"int"}, kPlain, "+5", "", pe + "Expected integer, but \"+5\" found\n", 2},
-        {"letter after digits", {"int"}, kPlain, "12a 3", "", pe + "Expected integer, but \"12a\" found\n", 2},
-        {"int32 maximum", {"int"}, kPlain, "2147483647", "", "ok done\n", 0, "2147483647\n"},
-        {"int32 minimum", {"int"}, kPlain, "-2147483648", "", "ok done\n", 0, "-2147483648\n"},
-        {"past int32 in a 64-bit read", {"integer"}, kPlain, "2147483648", "", "ok done\n", 0, "2147483648\n"},
-        {"past int32 maximum", {"int"}, kPlain, "2147483648", "",
-         pe + "Expected int32, but \"2147483648\" found\n", 2},
-        {"past int32 minimum", {"int"}, kPlain, "-2147483649", "",
-         pe + "Expected int32, but \"-2147483649\" found\n", 2},
-        {"int64 minimum in a 32-bit read", {"int"}, kPlain, "-9223372036854775808", "",
-         pe + "Expected int32, but \"-9223372036854775808\" found\n", 2},
-        {"64-byte token shown whole", {"int"}, kPlain, longToken(64), "",
-         pe + "Expected integer, but \"" + longToken(64) + "\" found\n", 2},
-        {"65-byte token shortened", {"int"}, kPlain, longToken(65), "",
-         pe + "Expected integer, but \"" + a30b + "..." + b30z + "\" found\n", 2},
+        {"past int32", {"int"}, kPlain, "2147483648", "", pe + "Expected int32, but \"2147483648\" found\n", 2},
         {"0xFF belongs to the token", {"int"}, kPlain, "1\xff", "", pe + "Expected integer, but \"1\xff\" found\n", 2},
         {"0xFF is not the end", {"int", "int"}, kPlain, "1 \xff", "", pe + "Expected integer, but \"\xff\" found\n",
          2, "1\n"},
@@ -197,7 +165,7 @@ TEST(Endings, TokenConversion) {
     for (const auto& c : cases) check(c);
 }
 
-TEST(Endings, RangesLinesAndBytes) {
+TEST(Endings, Ranges) {
     const std::string wa = "wrong answer ", pe = "wrong output format ";
     const std::vector<Case> cases = {
         {"in range", {"range:1:4:i"}, kPlain, "4", "", "ok done\n", 0, "4\n"},
@@ -213,6 +181,13 @@ TEST(Endings, RangesLinesAndBytes) {
          wa + "Integer parameter [name=v] equals to 10000001, violates the range [-2147483648, 10^7]\n", 1},
         {"without a name", {"range:1:4"}, kPlain, "5", "", wa + "Integer 5 violates the range [1, 4]\n", 1},
         {"conversion before range", {"range:1:4:i"}, kPlain, "x", "", pe + "Expected integer, but \"x\" found\n", 2},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(Endings, LinesBytesAndTheTestFile) {
+    const std::string pe = "wrong output format ";
+    const std::vector<Case> cases = {
         {"LF", {"eoln", "char"}, kPlain, "\nx", "", "ok done\n", 0, "eoln\n120\n"},
         {"CR LF", {"eoln", "char"}, kPlain, "\r\nx", "", "ok done\n", 0, "eoln\n120\n"},
         {"end of stream is a line end", {"eoln", "char"}, kPlain, "", "", "ok done\n", 0, "eoln\n255\n"},
