@@ -117,8 +117,7 @@ inline void writeStderr(const std::string& text) {
     const std::string message = trimBlanks(rawMessage);
     if (endingTarget.toReportFile) {
         endingTarget.toReportFile = false;  // a failure to write it is reported on stderr
-        const std::string content =
-            endingTarget.appes ? appesReport(result, message) : message;
+        const std::string content = endingTarget.appes ? appesReport(result, message) : message;
         if (!writeWholeFile(endingTarget.reportPath, content))
             finish(_fail, "Can not write to the result file");
         writeStderr("\nSee file to check exit message\n");
@@ -161,11 +160,10 @@ inline void quitf(TResult result, const char* format, ...) {
 // Random source
 // ---------------------------------------------------------------------------------------
 
-class random_t;
-
 namespace testlib_detail {
 
-[[noreturn]] inline void randomFailure(const std::string& text) { quitf(_fail, "%s", text.c_str()); }
+// Same as quitf(_fail, "%s", text), but keeps any NUL byte of the text.
+[[noreturn]] inline void randomFailure(const std::string& text) { finish(_fail, text); }
 
 inline constexpr const char* kNextIntText = "random_t::next(int n): n must be positive";
 inline constexpr const char* kNextLongText = "random_t::next(long long n): n must be positive";
@@ -284,7 +282,8 @@ public:
             return static_cast<long long>(state_ >> (48 - bits));
         }
         unsigned long long left = static_cast<unsigned long long>(nextBits(31)) << 32;
-        unsigned long long right = static_cast<unsigned long long>(nextBits(version_ == 0 ? 31 : 32));
+        unsigned long long right =
+            static_cast<unsigned long long>(nextBits(version_ == 0 ? 31 : 32));
         return static_cast<long long>(left ^ right);
     }
 
@@ -328,8 +327,10 @@ public:
         using P = decltype(+n);
         static_assert(std::is_signed_v<P> && !std::is_same_v<T, bool>,
                       "random_t::next takes signed integer bounds (int or long long)");
-        if constexpr (sizeof(P) <= sizeof(int)) return next(static_cast<int>(n));
-        else return static_cast<P>(next(static_cast<long long>(n)));
+        if constexpr (sizeof(P) <= sizeof(int))
+            return next(static_cast<int>(n));
+        else
+            return static_cast<P>(next(static_cast<long long>(n)));
     }
 
     template <typename T, typename U,
@@ -366,7 +367,8 @@ public:
         int size = static_cast<int>(end - begin);
         if (size <= 0)
             testlib_detail::randomFailure(
-                "random_t::any(const Iter& begin, const Iter& end): range must have positive length");
+                "random_t::any(const Iter& begin, const Iter& end): "
+                "range must have positive length");
         return *(begin + next(size));
     }
 
@@ -383,7 +385,7 @@ inline random_t rnd;
 
 inline void registerGen(int argc, char* argv[], int version) {
     if (version != 0 && version != 1)
-        quitf(_fail, "%s", "Random generator version is expected to be 0 or 1.");
+        testlib_detail::randomFailure("Random generator version is expected to be 0 or 1.");
     rnd.setSeed(argc, argv, version);
 }
 
@@ -391,7 +393,8 @@ inline void registerGen(int argc, char* argv[], int version) {
 template <typename Iter>
 void shuffle(Iter begin, Iter end) {
     if (begin == end) return;
-    for (Iter i = begin + 1; i != end; ++i) std::iter_swap(i, begin + rnd.next(static_cast<int>(i - begin + 1)));
+    for (Iter i = begin + 1; i != end; ++i)
+        std::iter_swap(i, begin + rnd.next(static_cast<int>(i - begin + 1)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -426,7 +429,8 @@ inline std::string boundText(long long v) {
 
 // Converts a token to an integer, 64-bit or (int32) 32-bit. On failure returns false and
 // sets `error` to the message. Accumulation wraps in unsigned arithmetic on purpose.
-inline bool parseInteger(const std::string& token, bool int32, long long& value, std::string& error) {
+inline bool parseInteger(const std::string& token, bool int32, long long& value,
+                         std::string& error) {
     const std::string shown = "\"" + shortenToken(token) + "\" found";
     if (token == "-9223372036854775808") {
         value = LLONG_MIN;
@@ -620,7 +624,8 @@ inline void registerInteraction(int argc, char* argv[]) {
     ouf.openStandardInput();
     if (argc >= 4) {
         std::FILE* answer = std::fopen(argv[3], "rb");
-        if (answer == nullptr) quit(_fail, "Answer file not found: \"" + std::string(argv[3]) + "\"");
+        if (answer == nullptr)
+            quit(_fail, "Answer file not found: \"" + std::string(argv[3]) + "\"");
         std::fclose(answer);
     }
 }

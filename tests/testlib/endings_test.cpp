@@ -15,8 +15,9 @@ namespace {
 const std::string kDriver = TESTLIB_DRIVER;
 
 std::string substitute(std::string s, const std::string& dir) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"{dir}", dir}, {"{driver}", kDriver}})
-        for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+    const std::pair<std::string, std::string> marks[] = {{"{dir}", dir}, {"{driver}", kDriver}};
+    for (const auto& [mark, text] : marks)
+        for (size_t at; (at = s.find(mark)) != std::string::npos;) s.replace(at, mark.size(), text);
     return s;
 }
 
@@ -58,7 +59,8 @@ void check(const Case& c) {
     EXPECT_TRUE(r.status.exited) << r.status.describe();
     EXPECT_EQ(r.status.exitCode, c.exitCode);
     EXPECT_EQ(r.out, c.out);
-    if (c.report) EXPECT_EQ(testing_support::readFile(dir.file("report.txt")), substitute(*c.report, dir.path()));
+    if (c.report)
+        EXPECT_EQ(testing_support::readFile(dir.file("report.txt")), substitute(*c.report, dir.path()));
     if (c.outFile) EXPECT_EQ(testing_support::readFile(dir.file("out.txt")), *c.outFile);
 }
 
@@ -214,7 +216,8 @@ TEST(Endings, ReadsNeverWaitForMoreThanTheyNeed) {
     testing_support::ScratchDir dir;
     testing_support::writeFile(dir.file("test.txt"), "");
     auto r = procrun::interact(
-        {kDriver, "interact", "int", "int", "eoln", "char", "--", dir.file("test.txt"), dir.file("out.txt")},
+        {kDriver, "interact", "int", "int", "eoln", "char", "--", dir.file("test.txt"),
+         dir.file("out.txt")},
         {"/bin/sh", "-c",
          "printf '5 '; read a; printf '6\\n'; read b; read c; printf '?'; read d;"
          "[ \"$a,$b,$c,$d\" = '5,6,eoln,63' ]"},
@@ -236,8 +239,11 @@ TEST(Endings, RandomSourceFailures) {
     };
     const std::string intText = "FAIL random_t::next(int n): n must be positive\n";
     const std::string longText = "FAIL random_t::next(long long n): n must be positive\n";
-    const std::string star = "FAIL pattern::next(random_t& rnd): can't process character '*' for generation\n";
-    auto illegal = [](const std::string& p) { return "FAIL pattern: Illegal pattern (or part) \"" + p + "\"\n"; };
+    const std::string star =
+        "FAIL pattern::next(random_t& rnd): can't process character '*' for generation\n";
+    auto illegal = [](const std::string& p) {
+        return "FAIL pattern: Illegal pattern (or part) \"" + p + "\"\n";
+    };
     const std::vector<Row> rows = {
         {"2", {}, "", "FAIL Random generator version is expected to be 0 or 1.\n", 3},
         {"-1", {}, "", "FAIL Random generator version is expected to be 0 or 1.\n", 3},

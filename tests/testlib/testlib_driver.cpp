@@ -44,7 +44,8 @@ void runGenerator(const std::vector<std::string>& ops) {
         else if (name == "int") std::cout << rnd.next(static_cast<int>(number(p[1]))) << '\n';
         else if (name == "ll") std::cout << rnd.next(number(p[1])) << '\n';
         else if (name == "range")
-            std::cout << rnd.next(static_cast<int>(number(p[1])), static_cast<int>(number(p[2]))) << '\n';
+            std::cout << rnd.next(static_cast<int>(number(p[1])), static_cast<int>(number(p[2])))
+                      << '\n';
         else if (name == "rangell") std::cout << rnd.next(number(p[1]), number(p[2])) << '\n';
         else if (name == "pattern") std::cout << rnd.next(op.substr(8)) << '\n';
         else if (name == "any") {
@@ -65,13 +66,13 @@ void runInteractor(const std::vector<std::string>& ops) {
         const std::string& name = p[0];
         if (name == "integer") std::cout << in.readInteger() << std::endl;
         else if (name == "int") std::cout << in.readInt() << std::endl;
-        else if (name == "range" && p.size() == 3)
-            std::cout << in.readInt(static_cast<int>(number(p[1])), static_cast<int>(number(p[2])))
+        else if (name == "range") {
+            const int low = static_cast<int>(number(p[1])), high = static_cast<int>(number(p[2]));
+            // Without a name the two-bound read is used, as a program would call it.
+            std::cout << (p.size() == 3 ? in.readInt(low, high) : in.readInt(low, high, p[3]))
                       << std::endl;
-        else if (name == "range")
-            std::cout << in.readInt(static_cast<int>(number(p[1])), static_cast<int>(number(p[2])), p[3])
-                      << std::endl;
-        else if (name == "char") std::cout << static_cast<int>(static_cast<unsigned char>(in.readChar())) << std::endl;
+        } else if (name == "char")
+            std::cout << static_cast<int>(static_cast<unsigned char>(in.readChar())) << std::endl;
         else if (name == "eoln") {
             in.readEoln();
             std::cout << "eoln" << std::endl;
