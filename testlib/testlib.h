@@ -559,8 +559,6 @@ private:
     std::string readToken() {
         std::string token;
         while (peek() >= 0) {
-            // Scan with local pointers: the compiler cannot keep members in registers
-            // across char accesses.
             const char* const start = buffer_.data() + pos_;
             const char* const stop = buffer_.data() + len_;
             const char* p = start;
