@@ -126,17 +126,19 @@ private:
     size_t i_ = 0;
 };
 
-// The vectors live in the shared folder beside the repository: ../shared from the main
-// checkout, further up from a worktree. Look in every ancestor of the source directory.
-std::string vectorsPath() {
+// The vectors are kept beside this test, so that a checkout anywhere can run it. Their
+// origin is the shared folder beside the repository (../shared from the main checkout,
+// further up from a worktree): where it can be found, the copy must still match it.
+const std::string kVectors = testing_support::sourcePath("tests/testlib/draws.jsonl");
+
+std::string sharedVectorsPath() {
     namespace fs = std::filesystem;
     const fs::path relative = "shared/testlib-vectors/draws.jsonl";
-    for (fs::path dir = fs::absolute(testing_support::sourcePath(".")).lexically_normal();;
+    for (fs::path dir = fs::absolute(testing_support::sourcePath("")).parent_path();;
          dir = dir.parent_path()) {
         if (fs::exists(dir / relative)) return (dir / relative).string();
-        if (dir == dir.root_path() || dir.parent_path() == dir) break;
+        if (dir.parent_path() == dir) return "";
     }
-    return "";
 }
 
 std::string fromHex(const std::string& hex) {
@@ -202,10 +204,8 @@ void replay(const std::string& key, const Json& expected) {
 }
 
 TEST(RandomSource, ReproducesEveryConformanceVector) {
-    const std::string path = vectorsPath();
-    ASSERT_FALSE(path.empty()) << "shared/testlib-vectors/draws.jsonl not found above "
-                               << testing_support::sourcePath(".");
-    std::ifstream in(path);
+    std::ifstream in(kVectors);
+    ASSERT_TRUE(in) << "cannot read " << kVectors;
     std::string line;
     int objects = 0;
     while (std::getline(in, line)) {
@@ -229,6 +229,13 @@ TEST(RandomSource, ReproducesEveryConformanceVector) {
                 replay(member.first, member.second);
     }
     EXPECT_GT(objects, 0);
+}
+
+TEST(RandomSource, VectorsMatchTheSharedOriginal) {
+    const std::string shared = sharedVectorsPath();
+    if (shared.empty()) GTEST_SKIP() << "no shared folder above " << testing_support::sourcePath("");
+    EXPECT_TRUE(testing_support::readFile(kVectors) == testing_support::readFile(shared))
+        << kVectors << " differs from " << shared;
 }
 
 // Version 0 builds a 63-bit draw from two 31-bit draws; version 1 uses 31 and 32 bits.
