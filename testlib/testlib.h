@@ -485,8 +485,18 @@ public:
         return static_cast<char>(c);
     }
 
-    long long readInteger() { return readNumber(false); }
-    int readInt() { return static_cast<int>(readNumber(true)); }
+    // Both integer reads are 32-bit: a value outside int ends the read with "Expected int32".
+    int readInteger() { return readInt(); }
+    int readInt() {
+        int c;
+        while ((c = peek()) >= 0 && testlib_detail::isBlank(c)) ++pos_;
+        if (c < 0) fail(_pe, "Unexpected end of file - int32 expected");
+        const std::string token = readToken();
+        long long value = 0;
+        std::string error;
+        if (!testlib_detail::parseInteger(token, true, value, error)) fail(_pe, error);
+        return static_cast<int>(value);
+    }
 
     int readInt(int minValue, int maxValue, const std::string& variableName = "") {
         const int value = readInt();
@@ -542,17 +552,6 @@ private:
             atEnd_ = true;  // end of stream; a read error counts as the end too
         }
         return false;
-    }
-
-    long long readNumber(bool int32) {
-        int c;
-        while ((c = peek()) >= 0 && testlib_detail::isBlank(c)) ++pos_;
-        if (c < 0) fail(_pe, "Unexpected end of file - int32 expected");
-        const std::string token = readToken();
-        long long value = 0;
-        std::string error;
-        if (!testlib_detail::parseInteger(token, int32, value, error)) fail(_pe, error);
-        return value;
     }
 
     // Bytes up to the next blank or the end; the blank stays unread.

@@ -143,7 +143,10 @@ TEST(Endings, TokenReading) {
     const std::string huge(33554433, '7');
     const std::string short7 = std::string(30, '7') + "..." + std::string(31, '7');
     const std::vector<Case> cases = {
-        {"int64 minimum", {"integer"}, kPlain, "-9223372036854775808", "", "ok done\n", 0, "-9223372036854775808\n"},
+        {"readInteger is a 32-bit read", {"integer"}, kPlain, "-9223372036854775808", "",
+         pe + "Expected int32, but \"-9223372036854775808\" found\n", 2},
+        {"int32 extremes", {"integer", "int"}, kPlain, "-2147483648 2147483647", "", "ok done\n", 0,
+         "-2147483648\n2147483647\n"},
         {"blanks before, blank after", {"integer", "char"}, kPlain, " \t\r\n-42\n", "", "ok done\n", 0,
          "-42\n10\n"},
         {"not an integer", {"int"}, kPlain, "12a 3", "", pe + "Expected integer, but \"12a\" found\n", 2},
