@@ -122,12 +122,14 @@ TEST(FlightsGen, ListingsHoldTogether) {
         {"1000", "1000"}, {"1", "1"}, {"3", "700"}, {}, {"1"}, {"2", "2", "a"}, {"2", "2", "b"},
     };
     std::set<int> shifts;
+    size_t valueLines = 0;
     for (const auto& args : cases) {
         SCOPED_TRACE(describe(args));
         auto r = runProgram("flights-gen", args);
         ASSERT_TRUE(r.status.ok()) << r.status.describe() << r.err;
         Listing listing = check(r.out, r.err);
         shifts.insert(listing.shift);
+        valueLines += listing.values.size();
         if (args.size() >= 2) {
             EXPECT_EQ(listing.outbound, std::stoi(args[0]));
             EXPECT_EQ(listing.returns, std::stoi(args[1]));
@@ -139,6 +141,7 @@ TEST(FlightsGen, ListingsHoldTogether) {
         }
     }
     EXPECT_GT(shifts.size(), 1u);
+    EXPECT_GT(valueLines, 0u);
 }
 
 TEST(FlightsGen, CountArguments) {
