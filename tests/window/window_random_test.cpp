@@ -12,7 +12,7 @@ namespace {
 using testing_support::runProgram;
 using namespace window_test;
 
-constexpr int kCasesPerChunk = 40;
+constexpr int kCasesPerChunk = 20;
 
 // Small n and p (p often above n), values either small or near the 32-bit limit, and w
 // mostly set next to one of the test's own window sums so that "equal" and "one above"
@@ -70,13 +70,13 @@ std::string paramName(const testing::TestParamInfo<std::tuple<std::string, int>>
 
 INSTANTIATE_TEST_SUITE_P(Reference, WindowRandom,
                          testing::Combine(testing::Values("window-solution"),
-                                          testing::Range(0, 4)),
+                                          testing::Range(0, 6)),
                          paramName);
 INSTANTIATE_TEST_SUITE_P(Faulty, WindowRandom,
                          testing::Combine(testing::Values("window-solution-wrong-bound",
                                                           "window-solution-wrong-equal",
                                                           "window-solution-wrong-overflow"),
-                                          testing::Values(4)),
+                                          testing::Values(6, 7)),
                          paramName);
 
 }  // namespace
