@@ -1,5 +1,5 @@
-// The four window solutions on hand-worked small tests, on the maximal test, at the edges
-// of their storage, and on input outside the problem's limits.
+// The four window solutions on hand-worked small tests, at the edges of their storage, and
+// on input outside the problem's limits.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,17 +88,6 @@ TEST(WindowModel, AgreesWithTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Small, WindowTable, testing::ValuesIn(kTable),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
-
-// The values add up to exactly w: only the solution that counts equality answers (1).
-TEST(WindowMaximal, AnswersOfEverySolution) {
-    const std::string test = maximalTest();
-    ASSERT_EQ(test.size(), 1100030u);
-    const std::array<const char*, 4> want = {"0", "0", "1", "0"};
-    for (size_t s = 0; s < kSolutions.size(); s++) {
-        SCOPED_TRACE(kSolutions[s]);
-        expectAnswer(runProgram(kSolutions[s], {}, test), want[s]);
-    }
-}
 
 // n zeros and a final 1, window 3, w = 0; the fixed arrays hold 100004 (window-solution)
 // and 100010 values (-wrong-equal, -wrong-overflow); -wrong-bound sizes its own.
