@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "programs.h"
+#include "run_each.h"
 
+using test_common::runEach;
 using testing_support::runProgram;
 
 namespace {
@@ -56,11 +59,16 @@ TEST(FactPow, SmallValuesExactBytes) {
         // 9! * 2^28 is a multiple of 2^32.
         {9, "857591417", "0"},
     };
-    for (const auto& c : cases) {
-        std::string n = std::to_string(c.n);
-        EXPECT_EQ(outputOf("factpow-solution-wrong-overflow", n), c.overflow) << n;
-        EXPECT_EQ(outputOf("factpow-solution-wrong-nomod", n), c.nomod) << n;
-        EXPECT_EQ(std::to_string(correct(c.n)), c.overflow) << n;
+    std::vector<std::string> inputs;
+    for (const auto& c : cases) inputs.push_back(std::to_string(c.n) + "\n");
+    auto overflow = runEach("factpow-solution-wrong-overflow", inputs);
+    auto nomod = runEach("factpow-solution-wrong-nomod", inputs);
+    for (size_t i = 0; i < inputs.size(); i++) {
+        const auto& c = cases[i];
+        EXPECT_TRUE(overflow[i].status.ok() && nomod[i].status.ok()) << c.n;
+        EXPECT_EQ(overflow[i].out, c.overflow) << c.n;
+        EXPECT_EQ(nomod[i].out, c.nomod) << c.n;
+        EXPECT_EQ(std::to_string(correct(c.n)), c.overflow) << c.n;
     }
 }
 

@@ -3,15 +3,15 @@
 // cannot take.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "programs.h"
+#include "run_each.h"
 
+using test_common::runEach;
 using testing_support::runProgram;
 
 namespace {
@@ -88,12 +88,21 @@ TEST(SharesSolutions, AnswerBytesOnHandMadeLists) {
         // be taken for a prime amount.
         {{3, 1, 1, 6, 1, 7, 10, 7, 50, 7}, "NO\n", "YES", "YES"},
     };
-    for (const auto& c : cases) {
-        std::string input = testText(c.amounts);
-        SCOPED_TRACE(input);
-        EXPECT_EQ(answerOf(kSimulation, input), c.simulation);
-        EXPECT_EQ(answerOf(kFormula, input), c.formula);
-        EXPECT_EQ(answerOf(kWrong, input), c.wrong);
+    std::vector<std::string> inputs;
+    for (const auto& c : cases) inputs.push_back(testText(c.amounts));
+    auto simulation = runEach(kSimulation, inputs);
+    auto formula = runEach(kFormula, inputs);
+    auto wrong = runEach(kWrong, inputs);
+    for (size_t i = 0; i < cases.size(); i++) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(inputs[i]);
+        for (const auto* r : {&simulation[i], &formula[i], &wrong[i]}) {
+            EXPECT_TRUE(r->status.ok()) << r->status.describe();
+            EXPECT_EQ(r->err, "");
+        }
+        EXPECT_EQ(simulation[i].out, c.simulation);
+        EXPECT_EQ(formula[i].out, c.formula);
+        EXPECT_EQ(wrong[i].out, c.wrong);
         EXPECT_EQ(c.simulation == "YES\n", settles(c.amounts));
     }
 }
@@ -156,19 +165,6 @@ TEST(SharesSolutions, ClosedFormsRefuseMorePositionsThanTheyHold) {
     }
     // The simulation has no such limit.
     EXPECT_EQ(answerOf(kSimulation, testText(flat)), "YES\n");
-}
-
-// Runs the program once per input, a few at a time; the outputs in input order.
-std::vector<procrun::RunResult> runEach(const char* program, const std::vector<std::string>& inputs) {
-    std::vector<procrun::RunResult> results(inputs.size());
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; w++)
-        workers.emplace_back([&] {
-            for (size_t i; (i = next++) < inputs.size();) results[i] = runProgram(program, {}, inputs[i]);
-        });
-    for (auto& w : workers) w.join();
-    return results;
 }
 
 TEST(SharesSolutions, SimulationFollowsTheRuleOnRandomLists) {

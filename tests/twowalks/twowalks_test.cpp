@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "programs.h"
+#include "run_each.h"
 
-using testing_support::runProgram;
+using test_common::runEach;
 
 namespace {
 
@@ -28,11 +30,13 @@ TEST(TwoWalks, CountsDistinctPositions) {
         {"1 100 3 1", "4"},  // 1, 101, 102 and 100, 101: the walks end when a kind runs out
         {"1 100\n\t5 0", "1"},
     };
-    for (const auto& c : cases) {
-        auto r = runProgram("twowalks-solution-slow", {}, c.input);
-        EXPECT_TRUE(r.status.ok()) << c.input;
-        EXPECT_EQ(r.out, c.output) << c.input;
-        EXPECT_EQ(r.err, "") << c.input;
+    std::vector<std::string> inputs;
+    for (const auto& c : cases) inputs.push_back(c.input);
+    auto results = runEach("twowalks-solution-slow", inputs);
+    for (size_t i = 0; i < inputs.size(); i++) {
+        EXPECT_TRUE(results[i].status.ok()) << inputs[i];
+        EXPECT_EQ(results[i].out, cases[i].output) << inputs[i];
+        EXPECT_EQ(results[i].err, "") << inputs[i];
     }
 }
 
