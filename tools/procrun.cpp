@@ -48,7 +48,8 @@ void ignoreSigpipeInParent() {
 }
 
 // In the child: wire the standard streams, reset what exec would inherit, and exec.
-[[noreturn]] void execChild(const std::vector<std::string>& argv, int in, int out, int err,
+// Only async-signal-safe calls here: the caller may have other threads.
+[[noreturn]] void execChild(char* const* argv, int in, int out, int err,
                             unsigned long long stackLimit) {
     setpgid(0, 0);
     dup2(in, 0);
@@ -65,10 +66,7 @@ void ignoreSigpipeInParent() {
         if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < stackLimit) rl.rlim_cur = rl.rlim_max;
         setrlimit(RLIMIT_STACK, &rl);
     }
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
+    execv(argv[0], argv);
     const char msg[] = "procrun: cannot execute the program\n";
     (void)!write(2, msg, sizeof msg - 1);
     _exit(127);
@@ -77,9 +75,12 @@ void ignoreSigpipeInParent() {
 pid_t spawn(const std::vector<std::string>& argv, int in, int out, int err,
             unsigned long long stackLimit = 0) {
     if (argv.empty()) throw std::invalid_argument("empty command");
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     pid_t pid = fork();
     if (pid < 0) fail("fork");
-    if (pid == 0) execChild(argv, in, out, err, stackLimit);
+    if (pid == 0) execChild(args.data(), in, out, err, stackLimit);
     setpgid(pid, pid);  // both sides set it, so the group exists before either goes on
     return pid;
 }

@@ -8,7 +8,7 @@
 #include "programs.h"
 #include "run_each.h"
 
-using test_common::runEach;
+using testing_support::runEach;
 using testing_support::runProgram;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../setops/rnd_model.h"
+#include "rnd_model.h"
 #include "programs.h"
 
 using testing_support::runProgram;
@@ -95,12 +95,12 @@ int checkMasks(const Cases& cases, int groupCount) {
 // The whole generator followed draw by draw on the model stream.
 std::string fromModel(const std::vector<std::string>& args) {
     int minLength = std::stoi(args[0]), maxLength = std::stoi(args[1]), groupCount = std::stoi(args[2]);
-    rnd_model::Stream r(args);
+    rnd_model::Random r(args);
     std::vector<std::vector<int>> tests;
     int total = 0;
     while (tests.size() < 10000 && total < 200000) {
         int left = 200000 - total;
-        int length = static_cast<int>(r.range(std::min(minLength, left), std::min(maxLength, left)));
+        int length = static_cast<int>(r.next(std::min(minLength, left), std::min(maxLength, left)));
         total += length;
         std::vector<int> powers;
         for (int i = 0; i < 30; i++) powers.push_back(1 << i);
@@ -114,12 +114,12 @@ std::string fromModel(const std::vector<std::string>& args) {
                 for (int i = 0; i < groupCount; i++)
                     if (masks[i] + powers[j] <= kMaskCap) fit.push_back(i);
                 placed = !fit.empty();
-                if (placed) masks[fit[r.range(0, static_cast<int>(fit.size()) - 1)]] += powers[j];
+                if (placed) masks[fit[r.next(0, static_cast<int>(fit.size()) - 1)]] += powers[j];
             }
         }
         std::vector<int> values(length, 0);
         for (int& v : values)
-            if (r.range(0, groupCount - 1) != 0) v = masks[r.range(0, groupCount - 1)];
+            if (r.next(0, groupCount - 1) != 0) v = masks[r.next(0, groupCount - 1)];
         tests.push_back(values);
     }
     r.shuffle(tests);

@@ -87,10 +87,10 @@ std::string line(char op, int64_t x) { return std::string(1, op) + " " + std::to
 
 TEST(RandomModel, SeedsLikeTheLibrary) {
     // Seeds from the library's conformance vectors, for the model the tests below lean on.
-    EXPECT_EQ(rnd_model::Stream({}).state(), 165151356488275ULL);
-    EXPECT_EQ(rnd_model::Stream({""}).state(), 165153648752267ULL);
-    EXPECT_EQ(rnd_model::Stream({"\xc3\xa9", "\xc3\xbc"}).state(), 97690282981290ULL);
-    EXPECT_EQ(rnd_model::Stream({"20", "20", "2"}).state(), 277833277488276ULL);
+    EXPECT_EQ(rnd_model::Random({}).state(), 165151356488275ULL);
+    EXPECT_EQ(rnd_model::Random({""}).state(), 165153648752267ULL);
+    EXPECT_EQ(rnd_model::Random({"\xc3\xa9", "\xc3\xbc"}).state(), 97690282981290ULL);
+    EXPECT_EQ(rnd_model::Random({"20", "20", "2"}).state(), 277833277488276ULL);
 }
 
 // --- setops-gen-bigvalues -----------------------------------------------------------
@@ -98,16 +98,16 @@ TEST(RandomModel, SeedsLikeTheLibrary) {
 // The generator's turns, followed draw by draw on the model stream.
 std::string bigValuesFromModel(const std::vector<std::string>& args) {
     const int64_t step = 10000000000000000LL;
-    rnd_model::Stream r(args);
+    rnd_model::Random r(args);
     std::vector<bool> held(101, false);  // by value / step
     size_t heldCount = 0;
     std::string out = "200000\n";
     int written = 0;
     while (written < kOperations) {
-        int64_t kind = r.range(1, 10);
+        int64_t kind = r.next(1, 10);
         if (kind <= 4) {
             for (int attempt = 0; attempt < 92; attempt++) {
-                int64_t k = r.range(1, 100);
+                int64_t k = r.next(1, 100);
                 if (!held[k]) {
                     held[k] = true;
                     heldCount++;
@@ -117,11 +117,11 @@ std::string bigValuesFromModel(const std::vector<std::string>& args) {
                 }
             }
         } else if (kind <= 8) {
-            out += line('?', r.range(1, 100) * step);
+            out += line('?', r.next(1, 100) * step);
             written++;
         } else if (heldCount > 0) {
             int64_t k;
-            do k = r.range(1, 100); while (!held[k]);
+            do k = r.next(1, 100); while (!held[k]);
             held[k] = false;
             heldCount--;
             out += line('-', k * step);
@@ -239,14 +239,14 @@ TEST(Divisors, AddPhaseDivisorQueriesThenToggles) {
 // line's, then the coin and the divisor index or the value.
 std::string togglePhaseFromModel(const std::vector<std::string>& args) {
     auto divisors = divisorsOf55440();
-    rnd_model::Stream r(args);
+    rnd_model::Random r(args);
     std::string out;
     int left = kOperations - 55440 - 120;
     while (left != 0) {
         out += line('-', 55440);
         left--;
-        if (r.range(0, 18) == 0 && left != 0) {
-            int64_t v = r.range(0, 1) == 1 ? divisors[r.range(0, 119)] : r.range(1, 55440);
+        if (r.next(0, 18) == 0 && left != 0) {
+            int64_t v = r.next(0, 1) == 1 ? divisors[r.next(0, 119)] : r.next(1, 55440);
             out += line('?', v);
             left--;
         }

@@ -10,50 +10,14 @@
 
 #include "in_process.h"
 #include "programs.h"
+#include "rnd_model.h"
 #include "solutions.h"
 
 namespace {
 
 using testing_support::runProgram;
 
-// The generators' random stream: a 48-bit linear congruential generator seeded from the
-// bytes of the arguments, and its two-bound integer draw.
-class Stream {
-public:
-    explicit Stream(const std::vector<std::string>& args) {
-        uint64_t s = 3905348978240129619ULL;
-        for (const std::string& a : args) {
-            for (char c : a) s = s * kMul + static_cast<unsigned int>(c) + kAdd;
-            s += kMul / kAdd;
-        }
-        state_ = s & kMask;
-    }
-    uint64_t state() const { return state_; }
-
-    long long nextBits(int bits) {
-        if (bits <= 48) {
-            state_ = (state_ * kMul + kAdd) & kMask;
-            return static_cast<long long>(state_ >> (48 - bits));
-        }
-        long long left = nextBits(31) << 32;
-        long long right = nextBits(32);
-        return left ^ right;
-    }
-    long long next(long long n) {
-        const long long limit = INT64_MAX / n * n;
-        long long bits;
-        do bits = nextBits(63);
-        while (bits >= limit);
-        return bits % n;
-    }
-    int next(int from, int to) {
-        return static_cast<int>(next(static_cast<long long>(to) - from + 1) + from);
-    }
-
-private:
-    static constexpr uint64_t kMul = 0x5DEECE66DULL, kAdd = 0xB, kMask = (1ULL << 48) - 1;
-    uint64_t state_;
-};
+using Stream = rnd_model::Random;
 
 // What spiral-gen must write for `args` when argv[1] reads as n.
 std::string expectedTest(const std::vector<std::string>& args, int n) {

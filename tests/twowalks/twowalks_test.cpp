@@ -7,7 +7,7 @@
 #include "programs.h"
 #include "run_each.h"
 
-using test_common::runEach;
+using testing_support::runEach;
 
 namespace {
 

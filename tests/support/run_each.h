@@ -8,7 +8,7 @@
 
 #include "programs.h"
 
-namespace test_common {
+namespace testing_support {
 
 // The results in input order.
 inline std::vector<procrun::RunResult> runEach(const std::string& program,
@@ -26,4 +26,4 @@ inline std::vector<procrun::RunResult> runEach(const std::string& program,
     return results;
 }
 
-}  // namespace test_common
+}  // namespace testing_support
