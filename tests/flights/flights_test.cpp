@@ -9,6 +9,7 @@
 #include "programs.h"
 
 using testing_support::runProgram;
+using testing_support::splitLines;
 
 namespace {
 
@@ -16,21 +17,6 @@ std::string describe(const std::vector<std::string>& args) {
     std::string s;
     for (auto& a : args) s += "[" + a + "]";
     return s;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last line lacks its line end";
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 struct Listing {

@@ -26,21 +26,6 @@ const std::vector<int>& smoothValues() {
     return values;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "last line lacks its line end: " << text.substr(start, 80);
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::vector<long long> numbers(const std::string& line) {
     std::vector<long long> result;
     if (line.empty()) return result;

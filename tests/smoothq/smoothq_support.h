@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "programs.h"
+
 namespace smoothq {
 
 // Every number from 1 to 50000 without a prime factor above 17, ordered by its exponent tuple
@@ -25,7 +27,7 @@ struct Test {
 // with gtest assertions; counts the query lines present, whatever the header says.
 Test parse(const std::string& text);
 
-std::vector<std::string> splitLines(const std::string& text);  // each line without its "\n"
+using testing_support::splitLines;
 std::vector<long long> numbers(const std::string& line);        // single-space separated
 
 }  // namespace smoothq

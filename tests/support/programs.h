@@ -37,4 +37,8 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 bool fileExists(const std::string& path);
 
+// The lines of a program's output, each without its "\n"; a last line without its line end
+// is a test failure (every test format ends its lines).
+std::vector<std::string> splitLines(const std::string& text);
+
 }  // namespace testing_support
