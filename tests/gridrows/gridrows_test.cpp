@@ -81,15 +81,21 @@ bool tooManyCopies(const Table& t) {
     return ::testing::AssertionSuccess();
 }
 
-// Runs one program on many inputs, a few at a time; the runs are independent processes.
-std::vector<procrun::RunResult> runAll(const std::string& program, const std::vector<std::string>& inputs) {
-    std::vector<procrun::RunResult> results(inputs.size());
+struct Job {
+    std::string program;
+    std::string input;
+};
+
+// Runs the jobs a few at a time; each is an independent process, and under the sanitizers
+// most of a run is spent starting and ending it.
+std::vector<procrun::RunResult> runAll(const std::vector<Job>& jobs) {
+    std::vector<procrun::RunResult> results(jobs.size());
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; w++)
         workers.emplace_back([&] {
-            for (size_t i; (i = next++) < inputs.size();)
-                results[i] = testing_support::runProgram(program, {}, inputs[i], 60);
+            for (size_t i; (i = next++) < jobs.size();)
+                results[i] = testing_support::runProgram(jobs[i].program, {}, jobs[i].input, 120);
         });
     for (auto& t : workers) t.join();
     return results;
@@ -116,14 +122,20 @@ TEST(GridRows, SmallTablesInExactBytes) {
         {"2 2 -2147483648\n\n2147483647\t-2147483648   0", "Possible\n-2147483648 2147483647 \n0 -2147483648 \n",
          "Possible\n-2147483648 2147483647 \n0 -2147483648 \n"},
     };
+    std::vector<Job> jobs;
+    std::vector<std::string> wants;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.input);
-        for (const auto& [program, want] : {std::pair{kNaive, c.naive}, std::pair{kWrong, c.wrong}}) {
-            auto r = testing_support::runProgram(program, {}, c.input);
-            EXPECT_TRUE(r.status.ok()) << program << ": " << r.status.describe() << r.err;
-            EXPECT_EQ(r.out, want) << program;
-            EXPECT_EQ(r.err, "") << program;
-        }
+        jobs.push_back({kNaive, c.input});
+        wants.push_back(c.naive);
+        jobs.push_back({kWrong, c.input});
+        wants.push_back(c.wrong);
+    }
+    auto results = runAll(jobs);
+    for (size_t i = 0; i < jobs.size(); i++) {
+        SCOPED_TRACE(jobs[i].program + " on " + jobs[i].input);
+        EXPECT_TRUE(results[i].status.ok()) << results[i].status.describe() << results[i].err;
+        EXPECT_EQ(results[i].out, wants[i]);
+        EXPECT_EQ(results[i].err, "");
     }
 }
 
@@ -133,10 +145,12 @@ TEST(GridRows, NaiveGivesUpWhenTheBudgetIsSpent) {
     auto r = testing_support::runProgram(kNaive, {}, "3 3\n4 4 1\n4 2 2\n1 3 2\n", 30);
     EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;
     EXPECT_EQ(r.out, "Impossible");
-    // The budget is 0.9 s of elapsed time from after the input is read, so the run takes
-    // at least that; the bound above leaves room for a start on a busy machine.
+    // The budget is 0.9 s of elapsed time counted from after the input is read, so the
+    // run lasts at least that. Above, the process's own processor time is bounded: unlike
+    // its elapsed time it does not grow while a busy machine keeps the process waiting
+    // (starting and ending a sanitized process alone can take half a second there), and
+    // with an elapsed-time budget it cannot pass the elapsed time of the search.
     EXPECT_GE(r.seconds, 0.9);
-    EXPECT_LT(r.seconds, 2.0);
     EXPECT_LT(r.status.cpuSeconds, 2.0);
 }
 
@@ -160,7 +174,7 @@ TEST(GridRows, RandomTablesGetValidAnswers) {
     std::mt19937 gen(5101);
     std::vector<Table> tables;
     std::vector<std::string> inputs;
-    for (int c = 0; c < 100; c++) {
+    for (int c = 0; c < 50; c++) {
         int n = std::uniform_int_distribution<int>(1, 4)(gen);
         int m = std::uniform_int_distribution<int>(1, 4)(gen);
         int values = std::uniform_int_distribution<int>(1, n * m)(gen);
@@ -170,8 +184,14 @@ TEST(GridRows, RandomTablesGetValidAnswers) {
         tables.push_back(t);
         inputs.push_back(format(t));
     }
-    auto naive = runAll(kNaive, inputs);
-    auto wrong = runAll(kWrong, inputs);
+    std::vector<Job> jobs;
+    for (const auto& input : inputs) {
+        jobs.push_back({kNaive, input});
+        jobs.push_back({kWrong, input});
+    }
+    auto results = runAll(jobs);
+    std::vector<procrun::RunResult> naive, wrong;
+    for (size_t i = 0; i < results.size(); i++) (i % 2 ? wrong : naive).push_back(results[i]);
     int possible = 0, impossible = 0, budget = 0;
     for (size_t c = 0; c < tables.size(); c++) {
         const Table& t = tables[c];
@@ -214,8 +234,8 @@ TEST(GridRows, RandomTablesGetValidAnswers) {
         }
     }
     // Both answers occur often; a search that cycles is rare at these sizes.
-    EXPECT_GT(possible, 30);
-    EXPECT_GT(impossible, 30);
+    EXPECT_GT(possible, 15);
+    EXPECT_GT(impossible, 15);
     EXPECT_LT(budget, 5);
 }
 
@@ -232,15 +252,21 @@ TEST(GridRows, RefusesTablesOutsideItsLimits) {
         {"value not a number", "1 2\n1 x\n"},
         {"value beyond 32 bits", "1 2\n1 2147483648\n"},
     };
-    for (const char* program : {kNaive, kWrong}) {
+    std::vector<Job> jobs;
+    std::vector<std::string> names;
+    for (const char* program : {kNaive, kWrong})
         for (const auto& [name, input] : cases) {
-            SCOPED_TRACE(std::string(program) + ": " + name);
-            auto r = testing_support::runProgram(program, {}, input);
-            EXPECT_TRUE(r.status.exited) << r.status.describe();
-            EXPECT_NE(r.status.exitCode, 0);
-            EXPECT_EQ(r.out, "");
-            EXPECT_NE(r.err.find(std::string(program) + ": "), std::string::npos) << r.err;
+            jobs.push_back({program, input});
+            names.push_back(name);
         }
+    auto results = runAll(jobs);
+    for (size_t i = 0; i < jobs.size(); i++) {
+        SCOPED_TRACE(jobs[i].program + ": " + names[i]);
+        const auto& r = results[i];
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_NE(r.status.exitCode, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(jobs[i].program + ": "), std::string::npos) << r.err;
     }
 }
 

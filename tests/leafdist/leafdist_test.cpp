@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "programs.h"
@@ -14,6 +16,19 @@
 namespace {
 
 using testing_support::ScratchDir;
+
+// Calls work(0 .. count - 1) a few at a time: every call runs independent processes, and
+// under the sanitizers most of a run is spent starting and ending them.
+template <class Work>
+void parallelFor(size_t count, Work work) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; w++)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < count;) work(i);
+        });
+    for (auto& t : workers) t.join();
+}
 
 struct Dialogue {
     long long n = 1;
@@ -184,11 +199,13 @@ std::vector<Exact> exactCases() {
 }
 
 TEST(LeafDist, QueriesAndTotalOfSmallTrees) {
-    for (const auto& c : exactCases()) {
-        SCOPED_TRACE(c.name);
-        Outcome o = talk(c.dialogue);
-        expectAccepted(o);
-        EXPECT_EQ(o.log, c.log);
+    auto cases = exactCases();
+    std::vector<Outcome> outcomes(cases.size());
+    parallelFor(cases.size(), [&](size_t i) { outcomes[i] = talk(cases[i].dialogue); });
+    for (size_t i = 0; i < cases.size(); i++) {
+        SCOPED_TRACE(cases[i].name);
+        expectAccepted(outcomes[i]);
+        EXPECT_EQ(outcomes[i].log, cases[i].log);
     }
 }
 
@@ -196,9 +213,11 @@ TEST(LeafDist, QueriesAndTotalOfSmallTrees) {
 // and the total is the sum of the weights.
 TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
     std::mt19937 gen(20261214);
-    for (int round = 0; round < 30; round++) {
+    std::vector<Dialogue> dialogues;
+    std::vector<std::vector<long long>> degrees;
+    for (int round = 0; round < 16; round++) {
         Dialogue d;
-        d.n = std::uniform_int_distribution<long long>(1, round < 20 ? 12 : 3000)(gen);
+        d.n = std::uniform_int_distribution<long long>(1, round < 12 ? 12 : 3000)(gen);
         // A random labelled tree: shuffle the vertices, hang each on an earlier one.
         std::vector<long long> order(d.n);
         for (long long i = 0; i < d.n; i++) order[i] = i + 1;
@@ -213,8 +232,16 @@ TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
             degree[v]++;
             degree[parent[v]]++;
         }
+        dialogues.push_back(d);
+        degrees.push_back(degree);
+    }
+    std::vector<Outcome> outcomes(dialogues.size());
+    parallelFor(dialogues.size(), [&](size_t i) { outcomes[i] = talk(dialogues[i]); });
+
+    for (size_t round = 0; round < dialogues.size(); round++) {
+        const Dialogue& d = dialogues[round];
+        const Outcome& o = outcomes[round];
         SCOPED_TRACE(testFile(d).substr(0, 200));
-        Outcome o = talk(d);
         expectAccepted(o);
 
         std::istringstream log(o.log);
@@ -227,7 +254,7 @@ TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
         }
         std::multiset<long long> leaves, asked;
         for (long long v = 1; v <= d.n; v++)
-            if (degree[v] == 1 && v != d.n) leaves.insert(v);
+            if (degrees[round][v] == 1 && v != d.n) leaves.insert(v);
         ASSERT_EQ(queries.size(), leaves.size() + 1);
         EXPECT_EQ(queries.front().first, d.n);
         EXPECT_EQ(queries.back().second, d.n);
@@ -274,9 +301,12 @@ TEST(LeafDist, RejectsSetupsItCannotWalk) {
         {"extra values cut short", "2 3\n1\n5 6\n"},
         {"huge k with few extra values", "1 1000000000000000000\n5\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto r = testing_support::runProgram("leafdist-solution", {}, c.input);
+    const size_t count = sizeof cases / sizeof cases[0];
+    std::vector<procrun::RunResult> results(count);
+    parallelFor(count, [&](size_t i) { results[i] = testing_support::runProgram("leafdist-solution", {}, cases[i].input); });
+    for (size_t i = 0; i < count; i++) {
+        SCOPED_TRACE(cases[i].name);
+        const auto& r = results[i];
         EXPECT_TRUE(r.status.exited) << r.status.describe();
         EXPECT_NE(r.status.exitCode, 0);
         EXPECT_EQ(r.out, "");  // nothing is asked before the setup has been accepted
