@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <map>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "programs.h"
@@ -86,18 +84,9 @@ struct Job {
     std::string input;
 };
 
-// Runs the jobs a few at a time; each is an independent process, and under the sanitizers
-// most of a run is spent starting and ending it.
 std::vector<procrun::RunResult> runAll(const std::vector<Job>& jobs) {
-    std::vector<procrun::RunResult> results(jobs.size());
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; w++)
-        workers.emplace_back([&] {
-            for (size_t i; (i = next++) < jobs.size();)
-                results[i] = testing_support::runProgram(jobs[i].program, {}, jobs[i].input, 120);
-        });
-    for (auto& t : workers) t.join();
+    std::vector<procrun::RunResult> results;
+    for (const auto& job : jobs) results.push_back(testing_support::runProgram(job.program, {}, job.input, 60));
     return results;
 }
 
@@ -169,12 +158,16 @@ TEST(GridRows, NaiveClearsTheLargestTable) {
     EXPECT_TRUE(isRearrangement(t, out));
 }
 
-// Random small tables, half of them with a value that has more copies than columns.
-TEST(GridRows, RandomTablesGetValidAnswers) {
-    std::mt19937 gen(5101);
+// Random small tables, half of them with a value that has more copies than columns. The
+// sample is split into shards, separate tests that can run side by side.
+constexpr int kShards = 4;
+class GridRowsRandomTables : public ::testing::TestWithParam<int> {};
+
+TEST_P(GridRowsRandomTables, GetValidAnswers) {
+    std::mt19937 gen(5101 + GetParam());
     std::vector<Table> tables;
     std::vector<std::string> inputs;
-    for (int c = 0; c < 50; c++) {
+    for (int c = 0; c < 20; c++) {
         int n = std::uniform_int_distribution<int>(1, 4)(gen);
         int m = std::uniform_int_distribution<int>(1, 4)(gen);
         int values = std::uniform_int_distribution<int>(1, n * m)(gen);
@@ -234,10 +227,12 @@ TEST(GridRows, RandomTablesGetValidAnswers) {
         }
     }
     // Both answers occur often; a search that cycles is rare at these sizes.
-    EXPECT_GT(possible, 15);
-    EXPECT_GT(impossible, 15);
-    EXPECT_LT(budget, 5);
+    EXPECT_GT(possible, 5);
+    EXPECT_GT(impossible, 5);
+    EXPECT_LT(budget, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, GridRowsRandomTables, ::testing::Range(0, kShards));
 
 TEST(GridRows, RefusesTablesOutsideItsLimits) {
     const std::pair<const char*, std::string> cases[] = {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "programs.h"
@@ -16,19 +14,6 @@
 namespace {
 
 using testing_support::ScratchDir;
-
-// Calls work(0 .. count - 1) a few at a time: every call runs independent processes, and
-// under the sanitizers most of a run is spent starting and ending them.
-template <class Work>
-void parallelFor(size_t count, Work work) {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 4; w++)
-        workers.emplace_back([&] {
-            for (size_t i; (i = next++) < count;) work(i);
-        });
-    for (auto& t : workers) t.join();
-}
 
 struct Dialogue {
     long long n = 1;
@@ -201,7 +186,7 @@ std::vector<Exact> exactCases() {
 TEST(LeafDist, QueriesAndTotalOfSmallTrees) {
     auto cases = exactCases();
     std::vector<Outcome> outcomes(cases.size());
-    parallelFor(cases.size(), [&](size_t i) { outcomes[i] = talk(cases[i].dialogue); });
+    for (size_t i = 0; i < cases.size(); i++) outcomes[i] = talk(cases[i].dialogue);
     for (size_t i = 0; i < cases.size(); i++) {
         SCOPED_TRACE(cases[i].name);
         expectAccepted(outcomes[i]);
@@ -211,13 +196,16 @@ TEST(LeafDist, QueriesAndTotalOfSmallTrees) {
 
 // Random trees: the queries chain the leaves other than n, each once, from n back to n,
 // and the total is the sum of the weights.
-TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
-    std::mt19937 gen(20261214);
+// The sample is split into shards, separate tests that can run side by side.
+class LeafDistRandomTrees : public ::testing::TestWithParam<int> {};
+
+TEST_P(LeafDistRandomTrees, ChainEveryLeafAndFindTheTotal) {
+    std::mt19937 gen(20261214 + GetParam());
     std::vector<Dialogue> dialogues;
     std::vector<std::vector<long long>> degrees;
-    for (int round = 0; round < 16; round++) {
+    for (int round = 0; round < 8; round++) {
         Dialogue d;
-        d.n = std::uniform_int_distribution<long long>(1, round < 12 ? 12 : 3000)(gen);
+        d.n = std::uniform_int_distribution<long long>(1, round < 6 ? 12 : 3000)(gen);
         // A random labelled tree: shuffle the vertices, hang each on an earlier one.
         std::vector<long long> order(d.n);
         for (long long i = 0; i < d.n; i++) order[i] = i + 1;
@@ -236,7 +224,7 @@ TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
         degrees.push_back(degree);
     }
     std::vector<Outcome> outcomes(dialogues.size());
-    parallelFor(dialogues.size(), [&](size_t i) { outcomes[i] = talk(dialogues[i]); });
+    for (size_t i = 0; i < dialogues.size(); i++) outcomes[i] = talk(dialogues[i]);
 
     for (size_t round = 0; round < dialogues.size(); round++) {
         const Dialogue& d = dialogues[round];
@@ -265,6 +253,8 @@ TEST(LeafDist, RandomTreesChainEveryLeafAndFindTheTotal) {
         EXPECT_EQ(asked, leaves);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, LeafDistRandomTrees, ::testing::Range(0, 2));
 
 TEST(LeafDist, WritesQueriesAndGuessInExactBytes) {
     // All replies already waiting on the input: 2 + 9 = 11, half of it truncated is 5.
@@ -303,7 +293,7 @@ TEST(LeafDist, RejectsSetupsItCannotWalk) {
     };
     const size_t count = sizeof cases / sizeof cases[0];
     std::vector<procrun::RunResult> results(count);
-    parallelFor(count, [&](size_t i) { results[i] = testing_support::runProgram("leafdist-solution", {}, cases[i].input); });
+    for (size_t i = 0; i < count; i++) results[i] = testing_support::runProgram("leafdist-solution", {}, cases[i].input);
     for (size_t i = 0; i < count; i++) {
         SCOPED_TRACE(cases[i].name);
         const auto& r = results[i];
