@@ -134,11 +134,11 @@ TEST(GridRows, NaiveGivesUpWhenTheBudgetIsSpent) {
     auto r = testing_support::runProgram(kNaive, {}, "3 3\n4 4 1\n4 2 2\n1 3 2\n", 30);
     EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;
     EXPECT_EQ(r.out, "Impossible");
-    // The budget is 0.9 s of elapsed time counted from after the input is read, so the
-    // run lasts at least that. Above, the process's own processor time is bounded: unlike
-    // its elapsed time it does not grow while a busy machine keeps the process waiting
-    // (starting and ending a sanitized process alone can take half a second there), and
-    // with an elapsed-time budget it cannot pass the elapsed time of the search.
+    // The budget is 0.9 s of elapsed time counted from after the input is read, so the run
+    // lasts at least that. The upper bound is on the process's own processor time: unlike
+    // elapsed time it does not grow while a busy machine keeps the process waiting (there,
+    // starting and ending a sanitized process alone can take half a second), and with an
+    // elapsed-time budget the search cannot use more of it than 0.9 s.
     EXPECT_GE(r.seconds, 0.9);
     EXPECT_LT(r.status.cpuSeconds, 2.0);
 }
