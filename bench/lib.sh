@@ -11,5 +11,5 @@ interact() {
   local label="$1"
   shift
   echo "$label"
-  "$TOOLS/interact" --timeout 600 "$@" | sed 's/^/    /'
+  "$TOOLS/interact" --timeout 600 "$@" 2>&1 | sed "s/^/    /"
 }

@@ -1,0 +1,39 @@
+// Recovers the hidden array with exactly n queries: (1,3,4) and (2,3,4) give a1^a2,
+// then (1,2,i) gives every a_i for i >= 3, and a1, a2 follow from the first two replies.
+#include <iostream>
+
+using namespace std;
+
+int n, a[100005], x, y, z, tmp;
+
+int query(int i, int j, int k) {
+    cout << "? " << i << " " << j << " " << k << endl;
+    int r = 0;  // stays 0 once the judge is gone
+    cin >> r;
+    return r;
+}
+
+void answer() {
+    cout << "! ";
+    for (int i = 1; i <= n; i++) cout << a[i] << " ";
+    cout << endl;
+}
+
+int main() {
+    cin >> n;
+    if (n > 100004) {
+        cerr << "n = " << n << " exceeds the largest supported length 100004\n";
+        return 1;
+    }
+    x = query(1, 3, 4);
+    y = query(2, 3, 4);
+    z = x ^ y;
+    for (int i = 3; i <= n; i++) {
+        tmp = query(1, 2, i);
+        a[i] = tmp ^ z;
+    }
+    a[1] = x ^ a[3] ^ a[4];
+    a[2] = y ^ a[3] ^ a[4];
+    answer();
+    return 0;
+}

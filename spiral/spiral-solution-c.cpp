@@ -1,0 +1,55 @@
+// Decides from the lengths alone. incPrefix[i]: every step from step 2 to step i is longer
+// than the step two before it. decSuffix[i]: every step from step i + 2 to the next-to-last
+// is shorter than the step two before it (the last step is left free). The walk counts as
+// free of contact when it grows through its last step, when it shrinks from step 2 to its
+// next-to-last step, or when one step j is longer than the steps j - 2 and j + 2 together,
+// with growth before it and shrinking after it.
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+using namespace std;
+
+// a + b in signed 32-bit arithmetic, wrapping around past 2147483647.
+int sum32(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+int main() {
+    int n = 0;
+    cin >> n;
+    if (n < 0) {
+        cerr << "spiral-solution-c: the number of steps is negative (" << n << ")\n";
+        return 1;
+    }
+    vector<int> len(n), incPrefix(n), decSuffix(n);
+    for (int i = 0; i < n; i++) cin >> len[i];
+
+    for (int i = 0; i < n; i++) {
+        if (i <= 1)
+            incPrefix[i] = 1;
+        else
+            incPrefix[i] = len[i - 2] < len[i] ? incPrefix[i - 1] : 0;
+    }
+    for (int i = n - 1; i >= 0; i--) {
+        if (i >= n - 3)
+            decSuffix[i] = 1;
+        else
+            decSuffix[i] = len[i + 2] < len[i] ? decSuffix[i + 1] : 0;
+    }
+
+    int ans;
+    if (n == 0)
+        ans = 1;  // no step: nothing to touch, and no flags to consult
+    else
+        ans = incPrefix[n - 1] == 1 || decSuffix[0] == 1;
+
+    if (n > 4) {
+        for (int j = 2; j <= n - 3; j++) {
+            if (len[j] > sum32(len[j - 2], len[j + 2]) && incPrefix[j - 1] == 1 && decSuffix[j + 1] == 1)
+                ans = 1;
+        }
+    }
+    cout << (ans == 1 ? "YES" : "NO");
+    return 0;
+}

@@ -1,0 +1,87 @@
+// Follows the walk step by step. While every step is longer than the step two before it
+// the walk expands and cannot touch itself; after the one turn to shrinking, only the step
+// right after the turn can meet an earlier step, so it alone is scanned against all of
+// them, and every later step must be strictly shorter than the step two before it.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+using namespace std;
+
+struct segment {
+    long long x1, y1, x2, y2;
+};
+
+// Whether the closed intervals [a, b] and [c, d] (in either order) share a point.
+bool inter(int a, int b, int c, int d) {
+    return min(max(a, b), max(c, d)) >= max(min(a, b), min(c, d));
+}
+
+// The low 32 bits of a coordinate, read as a two's-complement value.
+int low32(long long v) {
+    return static_cast<int>(static_cast<uint32_t>(v));
+}
+
+// Contact of two axis-parallel steps: their x ranges and their y ranges overlap.
+bool checkIntersection(segment s, segment t) {
+    if (!inter(low32(s.x1), low32(s.x2), low32(t.x1), low32(t.x2))) return false;
+    return inter(low32(s.y1), low32(s.y2), low32(t.y1), low32(t.y2));
+}
+
+int main() {
+    int n = 0;
+    cin >> n;
+    if (n == 0) {
+        cout << "YES\n";
+        return 0;
+    }
+    if (n < 0) {
+        cerr << "spiral-solution: the number of steps is negative (" << n << ")\n";
+        return 1;
+    }
+    vector<int> len(n);
+    vector<segment> seg(n);
+    long long x = 0, y = 0;
+    bool expanding = true, justTurned = false;
+    for (int i = 0; i < n; i++) {
+        cin >> len[i];
+        seg[i].x1 = x;
+        seg[i].y1 = y;
+        switch (i % 4) {
+            case 0: y += len[i]; break;
+            case 1: x += len[i]; break;
+            case 2: y -= len[i]; break;
+            default: x -= len[i]; break;
+        }
+        seg[i].x2 = x;
+        seg[i].y2 = y;
+        if (i <= 1) continue;
+        if (len[i] > len[i - 2]) {
+            if (expanding) continue;
+            cout << "NO\n";
+            return 0;
+        }
+        if (expanding) {
+            // The turn step: nothing is tested here.
+            expanding = false;
+            justTurned = true;
+            continue;
+        }
+        if (justTurned) {
+            for (int k = 0; k <= i - 2; k++) {
+                if (checkIntersection(seg[i], seg[k])) {
+                    cout << "NO\n";
+                    return 0;
+                }
+            }
+        }
+        if (len[i] == len[i - 2]) {
+            cout << "NO\n";
+            return 0;
+        }
+        justTurned = false;
+    }
+    cout << "YES\n";
+    return 0;
+}
