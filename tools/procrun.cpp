@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,15 +104,27 @@ Status toStatus(int ws, const rusage& ru, bool timedOut) {
 // A child we wait for without blocking, killed as a whole process group on time-out.
 struct Child {
     pid_t pid = -1;
+    int pidfd = -1;  // readable once the child has ended; -1 where the kernel has none
     bool done = false;
     bool killed = false;
     int ws = 0;
     rusage ru{};
 
+    void start(pid_t p) {
+        pid = p;
+#ifdef SYS_pidfd_open
+        pidfd = static_cast<int>(syscall(SYS_pidfd_open, p, 0));
+#endif
+    }
+    ~Child() { closeFd(pidfd); }
+
     void poll() {
         if (done) return;
         pid_t r = wait4(pid, &ws, WNOHANG, &ru);
-        if (r == pid) done = true;
+        if (r == pid) {
+            done = true;
+            closeFd(pidfd);
+        }
     }
     void kill() {
         if (done) return;
@@ -123,6 +136,7 @@ struct Child {
         while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {
         }
         done = true;
+        closeFd(pidfd);
     }
 };
 
@@ -144,11 +158,19 @@ struct Pump {
         return false;
     }
 
-    void step(int waitMs) {
+    // Waits at most waitMs for output, room for input, or one of the children ending.
+    void step(int waitMs, std::initializer_list<const Child*> children) {
         std::vector<pollfd> fds;
         for (const auto& s : sources)
             if (s.fd >= 0) fds.push_back({s.fd, POLLIN, 0});
         if (inFd >= 0) fds.push_back({inFd, POLLOUT, 0});
+        bool canWake = !fds.empty();
+        for (const Child* c : children) {
+            if (c->done) continue;
+            if (c->pidfd >= 0) fds.push_back({c->pidfd, POLLIN, 0});
+            else canWake = false;  // no pidfd: wake up now and then to look
+        }
+        if (!canWake) waitMs = std::min(waitMs, 2);
         if (fds.empty()) {
             if (waitMs > 0) usleep(static_cast<useconds_t>(waitMs) * 1000);
             return;
@@ -203,7 +225,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     Pipe in, out, err;
     auto start = Clock::now();
     Child child;
-    child.pid = spawn(argv, in.r, out.w, err.w, options.stackLimitBytes);
+    child.start(spawn(argv, in.r, out.w, err.w, options.stackLimitBytes));
     closeFd(in.r);
     closeFd(out.w);
     closeFd(err.w);
@@ -222,7 +244,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
             child.kill();
             break;
         }
-        pump.step(static_cast<int>(std::min(left * 1000, 20.0)) + 1);
+        pump.step(static_cast<int>(std::min(left * 1000, 1000.0)) + 1, {&child});
         child.poll();
     }
     child.reap();
@@ -240,8 +262,8 @@ InteractResult interact(const std::vector<std::string>& judge,
     Pipe toContestant, toJudge, judgeErr, contestantErr;
     auto start = Clock::now();
     Child j, c;
-    j.pid = spawn(judge, toJudge.r, toContestant.w, judgeErr.w);
-    c.pid = spawn(contestant, toContestant.r, toJudge.w, contestantErr.w);
+    j.start(spawn(judge, toJudge.r, toContestant.w, judgeErr.w));
+    c.start(spawn(contestant, toContestant.r, toJudge.w, contestantErr.w));
     // Only the children may hold the dialogue pipes, so that each sees the other's end.
     closeFd(toContestant.r);
     closeFd(toContestant.w);
@@ -261,7 +283,7 @@ InteractResult interact(const std::vector<std::string>& judge,
             c.kill();
             break;
         }
-        pump.step(static_cast<int>(std::min(left * 1000, 20.0)) + 1);
+        pump.step(static_cast<int>(std::min(left * 1000, 1000.0)) + 1, {&j, &c});
         j.poll();
         c.poll();
     }

@@ -128,6 +128,8 @@ const Row kRows[] = {
      "FAIL Expected integer, but \"x\" found (DIR/test.txt)\n", 3, ""},
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 class InteractorEnding : public ::testing::TestWithParam<Row> {};
 
 TEST_P(InteractorEnding, VerdictTextRepliesAndRecord) {

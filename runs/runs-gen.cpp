@@ -1,0 +1,48 @@
+// Writes a runs test of at most seven binary strings. String after string the length halves
+// (while it is even) and the longest allowed run doubles, starting from a strictly
+// alternating string of 100000 characters; the strings are written in shuffled order.
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "testlib.h"
+
+using namespace std;
+
+int main(int argc, char* argv[]) {
+    registerGen(argc, argv, 1);
+    if (argc < 2) {
+        cerr << "runs-gen: expected the most strings to write, maxTests, as the first argument\n";
+        return 1;
+    }
+    int maxTests = atoi(argv[1]);
+    vector<string> tests;
+
+    if (maxTests > 0) {
+        int rest = 200000;
+        int curLen = 100000;
+        int cap = 1;
+        while (true) {
+            char c = (char)('0' + rnd.next(0, 1));
+            curLen = min(curLen, rest);
+            string s;
+            while ((int)s.size() < curLen) {
+                int k = rnd.next(1, min(curLen - (int)s.size(), cap));
+                s.append(k, c);
+                c = c == '0' ? '1' : '0';
+            }
+            tests.push_back(s);
+            rest -= curLen;
+            if (curLen % 2 == 0) curLen /= 2;
+            cap *= 2;
+            if ((int)tests.size() >= maxTests || rest <= 0) break;
+        }
+    }
+
+    shuffle(tests.begin(), tests.end());
+    cout << tests.size() << "\n";
+    for (const string& s : tests) cout << s.size() << "\n" << s << "\n";
+    return 0;
+}

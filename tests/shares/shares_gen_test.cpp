@@ -1,0 +1,82 @@
+// shares-gen: the count line, the first amount and the flat tail, each from the predicted
+// random stream; its refusals; and the solutions' answers on its tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "programs.h"
+#include "rnd_model.h"
+
+using testing_support::runProgram;
+
+namespace {
+
+// The test shares-gen writes for these arguments with the given count.
+std::string predicted(const std::vector<std::string>& args, int n) {
+    rnd_model::Random r(args);
+    long long first = r.next(1, 1000000000);
+    long long tail = r.next(1, 1000000000);
+    std::string text = std::to_string(n) + "\n" + std::to_string(first);
+    for (int k = 2; k <= n; k++) text += " " + std::to_string(tail);
+    return text + "\n";
+}
+
+TEST(SharesGen, WritesTheFirstAmountAndAFlatTail) {
+    const struct {
+        std::vector<std::string> args;
+        int n;
+    } cases[] = {
+        {{"1"}, 1}, {{"2"}, 2}, {{"5"}, 5}, {{"7abc"}, 7}, {{" +7"}, 7}, {{"5", "x"}, 5},
+    };
+    for (const auto& c : cases) {
+        auto r = runProgram("shares-gen", c.args);
+        ASSERT_TRUE(r.status.ok()) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.out, predicted(c.args, c.n)) << c.args[0];
+        EXPECT_EQ(r.err, "");
+    }
+    // The whole command line seeds the amounts.
+    EXPECT_NE(runProgram("shares-gen", {"7abc"}).out, runProgram("shares-gen", {"7"}).out);
+    EXPECT_NE(runProgram("shares-gen", {"5", "x"}).out, runProgram("shares-gen", {"5"}).out);
+}
+
+TEST(SharesGen, MakesBothDrawsForEveryCount) {
+    // The probe draws once more after the generator: that is the stream's third value only
+    // when the generator drew exactly twice, also for n = 1 where the second is not written.
+    for (const char* n : {"1", "2", "4"}) {
+        procrun::RunResult r = procrun::run({SHARES_GEN_PROBE, n});
+        ASSERT_TRUE(r.status.ok()) << n;
+        rnd_model::Random model({n});
+        model.next(1, 1000000000);
+        model.next(1, 1000000000);
+        EXPECT_EQ(r.err, std::to_string(model.next(1, 1000000000)) + "\n") << n;
+        EXPECT_EQ(r.out, predicted({n}, std::stoi(n))) << n;
+    }
+}
+
+TEST(SharesGen, RefusesCountsItCannotWrite) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"abc"}, {""}, {"99999999999"}, {"-2147483649"}, {"0"}, {"-4"},
+    };
+    for (const auto& args : cases) {
+        auto r = runProgram("shares-gen", args);
+        std::string shown = args.empty() ? "(none)" : args[0];
+        EXPECT_TRUE(r.status.exited) << shown;
+        EXPECT_NE(r.status.exitCode, 0) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_NE(r.err.find("shares-gen: "), std::string::npos) << shown << ": " << r.err;
+    }
+}
+
+TEST(SharesGen, TestsAreSettledAndFoolTheWrongSolution) {
+    for (const char* n : {"1", "2", "3", "10", "100000"}) {
+        auto test = runProgram("shares-gen", {n});
+        ASSERT_TRUE(test.status.ok());
+        bool small = std::stoi(n) <= 2;
+        EXPECT_EQ(runProgram("shares-solution-simulation", {}, test.out).out, "YES\n") << n;
+        EXPECT_EQ(runProgram("shares-solution-formula", {}, test.out).out, "YES") << n;
+        EXPECT_EQ(runProgram("shares-solution-wrong", {}, test.out).out, small ? "YES" : "NO") << n;
+    }
+}
+
+}  // namespace
