@@ -1,0 +1,29 @@
+# Leaf distances: leafdist-solution against the stand-in judge of the tests, which answers
+# every query with one flushed line, so each query is a full round trip between the two.
+#   star: centre 1 and 100000 vertices, 99999 queries
+#   path: 100000 vertices in a line, a walk 100000 calls deep and 2 queries
+
+leafdist_judge="$BUILD_DIR/tests/leafdist_judge"
+if [ ! -x "$leafdist_judge" ]; then
+  echo "leafdist: $leafdist_judge is missing (it is built with the tests)"
+else
+  # The judge's test file: n, k, the parents of vertices 2..n, the weights of their edges.
+  awk 'BEGIN { n = 100000; print n, 0
+    for (v = 2; v <= n; v++) printf "1%s", (v < n ? " " : "\n")
+    for (v = 2; v <= n; v++) printf "%d%s", v % 1000 + 1, (v < n ? " " : "\n") }' >"$WORK/leafdist-star.txt"
+  awk 'BEGIN { n = 100000; print n, 0
+    for (v = 2; v <= n; v++) printf "%d%s", v - 1, (v < n ? " " : "\n")
+    for (v = 2; v <= n; v++) printf "%d%s", v % 1000 + 1, (v < n ? " " : "\n") }' >"$WORK/leafdist-path.txt"
+
+  for shape in star path; do
+    echo "leafdist-solution, $shape of 100000 vertices"
+    "$TOOLS/interact" --timeout 600 "$leafdist_judge" "$WORK/leafdist-$shape.txt" "$WORK/leafdist.log" \
+      -- "$BIN/leafdist-solution" >"$WORK/leafdist.summary" 2>"$WORK/leafdist.judge"
+    sed 's/^/    /' "$WORK/leafdist.judge" "$WORK/leafdist.summary"
+    if [ "$shape" = star ]; then
+      queries=$(($(wc -l <"$WORK/leafdist.log") - 1))
+      awk -v q="$queries" '/^wall:/ { printf "    %.1f us per query (wall / %d queries)\n", $2 / q * 1e6, q }' \
+        "$WORK/leafdist.summary"
+    fi
+  done
+fi
