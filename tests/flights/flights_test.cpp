@@ -13,12 +13,6 @@ using testing_support::splitLines;
 
 namespace {
 
-std::string describe(const std::vector<std::string>& args) {
-    std::string s;
-    for (auto& a : args) s += "[" + a + "]";
-    return s;
-}
-
 struct Listing {
     int outbound = 0, returns = 0, shift = 0;
     int outboundDay = 0, returnDay = 0;
@@ -110,7 +104,7 @@ TEST(FlightsGen, ListingsHoldTogether) {
     std::set<int> shifts;
     size_t valueLines = 0;
     for (const auto& args : cases) {
-        SCOPED_TRACE(describe(args));
+        SCOPED_TRACE(testing_support::describeArgs(args));
         auto r = runProgram("flights-gen", args);
         ASSERT_TRUE(r.status.ok()) << r.status.describe() << r.err;
         Listing listing = check(r.out, r.err);
@@ -141,7 +135,7 @@ TEST(FlightsGen, CountArguments) {
         {{"7", "-0"}, 7, 0}, {{"7", "1001"}, 7, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(describe(c.args));
+        SCOPED_TRACE(testing_support::describeArgs(c.args));
         auto r = runProgram("flights-gen", c.args);
         ASSERT_TRUE(r.status.ok()) << r.status.describe() << r.err;
         Listing listing = check(r.out, r.err);
@@ -169,7 +163,7 @@ TEST(FlightsGen, UnconvertibleCountsEndWithAMessageAndNoListing) {
         {"abc"}, {""}, {"-"}, {"99999999999"}, {"-99999999999"}, {"5", "x"}, {"0", "2147483648"},
     };
     for (const auto& args : cases) {
-        SCOPED_TRACE(describe(args));
+        SCOPED_TRACE(testing_support::describeArgs(args));
         auto r = runProgram("flights-gen", args);
         EXPECT_TRUE(r.status.exited);
         EXPECT_EQ(r.status.exitCode, 3);

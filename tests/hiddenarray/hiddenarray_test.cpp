@@ -253,11 +253,7 @@ struct Joined {
 
 Joined play(const std::string& program, const std::vector<int>& hidden) {
     ScratchDir dir;
-    std::ostringstream test;
-    test << hidden.size() << "\n";
-    for (size_t i = 0; i < hidden.size(); i++) test << (i ? " " : "") << hidden[i];
-    test << "\n";
-    writeFile(dir.file("test.txt"), test.str());
+    writeFile(dir.file("test.txt"), countedValues(hidden));
     Joined j;
     j.result = procrun::interact({bin("hiddenarray-interactor"), dir.file("test.txt"), dir.file("guess.txt")},
                                  {bin(program)}, 60);

@@ -20,14 +20,6 @@ const char* const kSimulation = "shares-solution-simulation";
 const char* const kFormula = "shares-solution-formula";
 const char* const kWrong = "shares-solution-wrong";
 
-std::string testText(const std::vector<long long>& amounts) {
-    std::ostringstream s;
-    s << amounts.size() << "\n";
-    for (size_t k = 0; k < amounts.size(); k++) s << (k ? " " : "") << amounts[k];
-    s << "\n";
-    return s.str();
-}
-
 std::string answerOf(const char* program, const std::string& input) {
     auto r = runProgram(program, {}, input);
     EXPECT_TRUE(r.status.ok()) << program << ": " << r.status.describe() << " " << r.err;
@@ -89,7 +81,7 @@ TEST(SharesSolutions, AnswerBytesOnHandMadeLists) {
         {{3, 1, 1, 6, 1, 7, 10, 7, 50, 7}, "NO\n", "YES", "YES"},
     };
     std::vector<std::string> inputs;
-    for (const auto& c : cases) inputs.push_back(testText(c.amounts));
+    for (const auto& c : cases) inputs.push_back(testing_support::countedValues(c.amounts));
     auto simulation = runEach(kSimulation, inputs);
     auto formula = runEach(kFormula, inputs);
     auto wrong = runEach(kWrong, inputs);
@@ -136,7 +128,7 @@ TEST(SharesSolutions, LargestCountsThatFitTheArrays) {
     // 100009 positions, the most the closed forms hold; a flat tail settles.
     std::vector<long long> flat(100009, 1000000000);
     flat[0] = 123;
-    std::string input = testText(flat);
+    std::string input = testing_support::countedValues(flat);
     EXPECT_EQ(answerOf(kSimulation, input), "YES\n");
     EXPECT_EQ(answerOf(kFormula, input), "YES");
     EXPECT_EQ(answerOf(kWrong, input), "NO");
@@ -146,7 +138,7 @@ TEST(SharesSolutions, LargestCountsThatFitTheArrays) {
     flat[100003 - 1] = 1000000001;
     flat[100004 - 1] = 1000000002;
     flat[100006 - 1] = 999999997;
-    input = testText(flat);
+    input = testing_support::countedValues(flat);
     EXPECT_EQ(answerOf(kSimulation, input), "NO\n");
     EXPECT_EQ(answerOf(kFormula, input), "NO\n");
     EXPECT_EQ(answerOf(kWrong, input), "YES");
@@ -154,7 +146,7 @@ TEST(SharesSolutions, LargestCountsThatFitTheArrays) {
 
 TEST(SharesSolutions, ClosedFormsRefuseMorePositionsThanTheyHold) {
     std::vector<long long> flat(100010, 1);
-    for (const std::string& input : {testText(flat), std::string("1000000000000000000\n1 1\n")}) {
+    for (const std::string& input : {testing_support::countedValues(flat), std::string("1000000000000000000\n1 1\n")}) {
         for (const char* program : {kFormula, kWrong}) {
             auto r = runProgram(program, {}, input);
             EXPECT_TRUE(r.status.exited) << program;
@@ -164,7 +156,7 @@ TEST(SharesSolutions, ClosedFormsRefuseMorePositionsThanTheyHold) {
         }
     }
     // The simulation has no such limit.
-    EXPECT_EQ(answerOf(kSimulation, testText(flat)), "YES\n");
+    EXPECT_EQ(answerOf(kSimulation, testing_support::countedValues(flat)), "YES\n");
 }
 
 TEST(SharesSolutions, SimulationFollowsTheRuleOnRandomLists) {
@@ -180,7 +172,7 @@ TEST(SharesSolutions, SimulationFollowsTheRuleOnRandomLists) {
         for (int k = 0; k < n; k++)
             a[k] = flat && k > 0 ? v : std::uniform_int_distribution<long long>(1, 4)(gen);
         lists.push_back(a);
-        inputs.push_back(testText(a));
+        inputs.push_back(testing_support::countedValues(a));
     }
     auto simulation = runEach(kSimulation, inputs);
     auto formula = runEach(kFormula, inputs);

@@ -18,12 +18,6 @@ procrun::RunResult generate(const std::vector<std::string>& args) {
     return runProgram("smoothq-gen", args);
 }
 
-std::string describe(const std::vector<std::string>& args) {
-    std::string s;
-    for (auto& a : args) s += "[" + a + "]";
-    return s;
-}
-
 // Every value an element of the 17-smooth list, every line within its bounds.
 void expectValid(const smoothq::Test& t, long long D) {
     static const std::set<long long> smooth(smoothq::smoothValues().begin(), smoothq::smoothValues().end());
@@ -58,7 +52,7 @@ TEST(SmoothqGen, LinesStayWithinTheirBoundsAndTypesFollowTheWeights) {
         {{"6", "200", "1", "1", "2147483641"}, 3},  // n + D at the top of the int range
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(describe(c.args));
+        SCOPED_TRACE(testing_support::describeArgs(c.args));
         auto r = generate(c.args);
         ASSERT_TRUE(r.status.ok()) << r.status.describe() << " " << r.err;
         EXPECT_EQ(r.err, "");
@@ -102,7 +96,7 @@ TEST(SmoothqGen, WithoutQueryLinesNothingIsChecked) {
         {"x", "y", "z", "w", "v"},
     };
     for (const auto& args : cases) {
-        SCOPED_TRACE(describe(args));
+        SCOPED_TRACE(testing_support::describeArgs(args));
         auto r = generate(args);
         ASSERT_TRUE(r.status.ok()) << r.err;
         EXPECT_EQ(r.err, "");
@@ -123,7 +117,7 @@ TEST(SmoothqGen, EmptyRangesFailAfterHeaderAndArrays) {
         {"5", "3", "-2147483648", "0", "2"},
     };
     for (const auto& args : cases) {
-        SCOPED_TRACE(describe(args));
+        SCOPED_TRACE(testing_support::describeArgs(args));
         auto r = generate(args);
         EXPECT_TRUE(r.status.exited);
         EXPECT_EQ(r.status.exitCode, 3);
@@ -168,7 +162,7 @@ TEST(SmoothqGen, UnusableArgumentsEndWithAMessageBeforeAnyOutput) {
         {{"5", "3", "-2147483648", "-1", "1"}, "type1_weight + type2_weight = -2147483649"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(describe(c.args));
+        SCOPED_TRACE(testing_support::describeArgs(c.args));
         auto r = generate(c.args);
         EXPECT_TRUE(r.status.exited);
         EXPECT_EQ(r.status.exitCode, 3);

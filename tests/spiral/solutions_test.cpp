@@ -60,7 +60,7 @@ std::string show(const std::vector<long long>& len) {
 
 TEST(SpiralSolutions, AnswerEveryWalkOfTheTableWithTheirOwnLayout) {
     for (const Row& row : kRows) {
-        const std::string input = spiral_walks::testText(row.len);
+        const std::string input = testing_support::countedValues(row.len);
         for (size_t p = 0; p < std::size(kAll); p++) {
             if (row.expect[p] == '-') continue;
             auto r = spiral_in_process::run(kAll[p].entry, input);

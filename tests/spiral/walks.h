@@ -1,4 +1,4 @@
-// Spiral tests as text, and the problem's rule decided independently of the solutions.
+// The problem's rule, decided independently of the solutions.
 #pragma once
 
 #include <algorithm>
@@ -6,16 +6,6 @@
 #include <vector>
 
 namespace spiral_walks {
-
-// The test file for the given lengths: the count line, then the lengths on one line.
-inline std::string testText(const std::vector<long long>& len) {
-    std::string s = std::to_string(len.size()) + "\n";
-    for (size_t i = 0; i < len.size(); i++) {
-        if (i > 0) s += " ";
-        s += std::to_string(len[i]);
-    }
-    return s + "\n";
-}
 
 // Whether two steps whose numbers differ by at least 2 share a point. Every corner lies
 // on the integer lattice, and two axis-parallel closed segments with lattice ends that

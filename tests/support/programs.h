@@ -37,6 +37,18 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& content);
 bool fileExists(const std::string& path);
 
+// A test of the common layout: the count on its own line, then the values on one line,
+// separated by single spaces.
+template <typename T>
+std::string countedValues(const std::vector<T>& values) {
+    std::string s = std::to_string(values.size()) + "\n";
+    for (size_t i = 0; i < values.size(); i++) s += (i ? " " : "") + std::to_string(values[i]);
+    return s + "\n";
+}
+
+// Command-line arguments shown in a failure trace, each in brackets so blanks stay visible.
+std::string describeArgs(const std::vector<std::string>& args);
+
 // The lines of a program's output, each without its "\n"; a last line without its line end
 // is a test failure (every test format ends its lines).
 std::vector<std::string> splitLines(const std::string& text);
