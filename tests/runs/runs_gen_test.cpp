@@ -1,5 +1,5 @@
 // runs-gen: its strings byte for byte from the predicted random stream, the shape of every
-// string, and runs-solution's answers on its tests.
+// string, the arguments it refuses, and runs-solution's answers on its tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>

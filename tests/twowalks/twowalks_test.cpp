@@ -1,4 +1,4 @@
-// twowalks-solution-slow on small walks.
+// twowalks-solution-slow on small walks, and on walks whose positions outgrow memory.
 #include <gtest/gtest.h>
 
 #include <string>
