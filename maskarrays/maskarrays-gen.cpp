@@ -4,6 +4,8 @@
 #include "testlib.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
@@ -17,26 +19,13 @@ const int mask_value_cap = 1000000000;
 
 vector<vector<int>> tests;
 
-// An argument must be a 32-bit decimal integer (optional sign, digits only); anything else
-// ends the run before anything is drawn or written.
-int readArgument(const char* text, const char* name) {
-    const char* p = text;
-    bool negative = false;
-    if (*p == '-' || *p == '+') negative = (*p++ == '-');
-    long long value = 0;
-    bool valid = *p != '\0';
-    for (; *p != '\0' && valid; p++) {
-        if (*p < '0' || *p > '9') {
-            valid = false;
-        } else {
-            value = value * 10 + (*p - '0');
-            if (value > 2147483648LL) valid = false;
-        }
-    }
-    if (negative) value = -value;
-    if (!valid || value > 2147483647LL)
-        quitf(_fail, "Argument %s must be a 32-bit decimal integer, found \"%s\"", name, text);
-    return atoi(text);
+// atoi of argv[index]; a value beyond the int range, where atoi is undefined, ends the run.
+int intArgument(char* argv[], int index, const char* name) {
+    errno = 0;
+    long value = strtol(argv[index], nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        quitf(_fail, "%s \"%s\" lies outside the int range", name, argv[index]);
+    return (int)value;
 }
 
 int main(int argc, char* argv[]) {
@@ -44,9 +33,9 @@ int main(int argc, char* argv[]) {
 
     if (argc < 4)
         quitf(_fail, "Expected three arguments: min_length max_length group_count");
-    int min_length = readArgument(argv[1], "min_length");
-    int max_length = readArgument(argv[2], "max_length");
-    int group_count = readArgument(argv[3], "group_count");
+    int min_length = intArgument(argv, 1, "min_length");
+    int max_length = intArgument(argv, 2, "max_length");
+    int group_count = intArgument(argv, 3, "group_count");
     // Lengths size the cases and group_count sizes the masks; values outside these ranges
     // cannot make a test (a count below 2 never finishes the partition).
     if (min_length < 0 || max_length < 0)

@@ -2,6 +2,8 @@
 // (while it is even) and the longest allowed run doubles, starting from a strictly
 // alternating string of 100000 characters; the strings are written in shuffled order.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,13 +13,20 @@
 
 using namespace std;
 
+// atoi of argv[index]; a value beyond the int range, where atoi is undefined, ends the run.
+int intArgument(char* argv[], int index, const char* name) {
+    errno = 0;
+    long value = strtol(argv[index], nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        quitf(_fail, "%s \"%s\" lies outside the int range", name, argv[index]);
+    return (int)value;
+}
+
 int main(int argc, char* argv[]) {
     registerGen(argc, argv, 1);
-    if (argc < 2) {
-        cerr << "runs-gen: expected the most strings to write, maxTests, as the first argument\n";
-        return 1;
-    }
-    int maxTests = atoi(argv[1]);
+    if (argc < 2)
+        quitf(_fail, "%s", "expected the most strings to write, maxTests, as the first argument");
+    int maxTests = intArgument(argv, 1, "maxTests");
     vector<string> tests;
 
     if (maxTests > 0) {

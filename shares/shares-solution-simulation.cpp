@@ -1,6 +1,8 @@
 // Surplus sharing: carries out every turn. Position 1 starts with the total, each position
 // keeps its amount and hands the rest in equal shares to its proper multiples.
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace std;
@@ -15,6 +17,12 @@ long long sub(long long x, long long y) {
     return (long long)((unsigned long long)x - (unsigned long long)y);
 }
 
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(long long n) {
+    cerr << "shares-solution-simulation: no memory for " << n << " positions\n";
+    return 1;
+}
+
 int main() {
     ios_base::sync_with_stdio(false);
     cin.tie(nullptr);
@@ -27,13 +35,20 @@ int main() {
         cerr << "shares-solution-simulation: the number of positions must be at least 1\n";
         return 1;
     }
-    vector<long long> a(n, 0);
+    vector<long long> a, held;
+    try {
+        a.assign(n, 0);
+        held.assign(n, 0);
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     for (long long k = 0; k < n; k++) cin >> a[k];
 
     long long total = 0;
     for (long long k = 0; k < n; k++) total = add(total, a[k]);
 
-    vector<long long> held(n, 0);
     held[0] = total;
 
     for (long long i = 1; i <= n; i++) {

@@ -2,9 +2,17 @@
 // step 2 to the next-to-last is longer than the step two before it (growth), or when every
 // step from step 3 on is shorter than the step two before it (shrinking).
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace std;
+
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(int n) {
+    cerr << "spiral-solution-b: no memory for " << n << " steps\n";
+    return 1;
+}
 
 int main() {
     int n = 0;
@@ -17,7 +25,14 @@ int main() {
         cerr << "spiral-solution-b: the number of steps is negative (" << n << ")\n";
         return 1;
     }
-    vector<int> len(n);
+    vector<int> len;
+    try {
+        len.assign(n, 0);
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     int grows = 1, shrinks = 1;
     for (int i = 0; i < n; i++) {
         cin >> len[i];

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace std;
@@ -15,6 +17,12 @@ int sum32(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(int n) {
+    cerr << "spiral-solution-d: no memory for " << n << " steps\n";
+    return 1;
+}
+
 int main() {
     int n = 0;
     cin >> n;
@@ -22,7 +30,16 @@ int main() {
         cerr << "spiral-solution-d: the number of steps is negative (" << n << ")\n";
         return 1;
     }
-    vector<int> len(n), incPrefix(n), decSuffix(n);
+    vector<int> len, incPrefix, decSuffix;
+    try {
+        len.assign(n, 0);
+        incPrefix.assign(n, 0);
+        decSuffix.assign(n, 0);
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     for (int i = 0; i < n; i++) cin >> len[i];
 
     for (int i = 0; i < n; i++) {

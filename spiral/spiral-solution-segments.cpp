@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,12 @@ int stepEnd(int from, int d, int length) {
                             static_cast<uint32_t>(d) * static_cast<uint32_t>(length));
 }
 
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(int n) {
+    cerr << "spiral-solution-segments: no memory for " << n << " steps\n";
+    return 1;
+}
+
 int main() {
     int n = 0;
     cin >> n;
@@ -47,10 +55,18 @@ int main() {
         cerr << "spiral-solution-segments: the number of steps is negative (" << n << ")\n";
         return 1;
     }
-    vector<int> len(n);
+    vector<int> len;
+    vector<point> corner;
+    try {
+        len.assign(n, 0);
+        corner.reserve(static_cast<size_t>(n) + 1);  // one point per step and the origin
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     for (int i = 0; i < n; i++) cin >> len[i];
 
-    vector<point> corner;
     corner.push_back({0, 0});
     int dx = 1, dy = 0;
     for (int k = 0; k < n; k++) {

@@ -1,9 +1,17 @@
 // Answers "YES" exactly when the lengths are monotone: never growing, or never shrinking,
 // from one step to the next.
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace std;
+
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(int n) {
+    cerr << "spiral-solution-wrong: no memory for " << n << " steps\n";
+    return 1;
+}
 
 int main() {
     int n = 0;
@@ -16,7 +24,14 @@ int main() {
         cerr << "spiral-solution-wrong: the number of steps is negative (" << n << ")\n";
         return 1;
     }
-    vector<int> len(n);
+    vector<int> len;
+    try {
+        len.assign(n, 0);
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     int nonIncreasing = 1, nonDecreasing = 1;
     for (int i = 0; i < n; i++) {
         cin >> len[i];

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace std;
@@ -29,6 +31,12 @@ bool checkIntersection(segment s, segment t) {
     return inter(low32(s.y1), low32(s.y2), low32(t.y1), low32(t.y2));
 }
 
+// The count read is more than memory holds: the test is refused instead of aborting.
+int noMemory(int n) {
+    cerr << "spiral-solution: no memory for " << n << " steps\n";
+    return 1;
+}
+
 int main() {
     int n = 0;
     cin >> n;
@@ -40,8 +48,16 @@ int main() {
         cerr << "spiral-solution: the number of steps is negative (" << n << ")\n";
         return 1;
     }
-    vector<int> len(n);
-    vector<segment> seg(n);
+    vector<int> len;
+    vector<segment> seg;
+    try {
+        len.assign(n, 0);
+        seg.assign(n, segment{});
+    } catch (const bad_alloc&) {
+        return noMemory(n);
+    } catch (const length_error&) {
+        return noMemory(n);
+    }
     long long x = 0, y = 0;
     bool expanding = true, justTurned = false;
     for (int i = 0; i < n; i++) {

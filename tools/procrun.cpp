@@ -47,10 +47,15 @@ void ignoreSigpipeInParent() {
     (void)done;
 }
 
+// Resource limits a child starts with; 0 leaves a limit as inherited.
+struct Limits {
+    unsigned long long stackBytes = 0;
+    unsigned long long addressSpaceBytes = 0;
+};
+
 // In the child: wire the standard streams, reset what exec would inherit, and exec.
 // Only async-signal-safe calls here: the caller may have other threads.
-[[noreturn]] void execChild(char* const* argv, int in, int out, int err,
-                            unsigned long long stackLimit) {
+[[noreturn]] void execChild(char* const* argv, int in, int out, int err, Limits limits) {
     setpgid(0, 0);
     dup2(in, 0);
     dup2(out, 1);
@@ -59,12 +64,28 @@ void ignoreSigpipeInParent() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (stackLimit != 0) {
+    if (limits.stackBytes != 0) {
         rlimit rl{};
         getrlimit(RLIMIT_STACK, &rl);
-        rl.rlim_cur = stackLimit;
-        if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < stackLimit) rl.rlim_cur = rl.rlim_max;
+        rl.rlim_cur = limits.stackBytes;
+        if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < limits.stackBytes) rl.rlim_cur = rl.rlim_max;
         setrlimit(RLIMIT_STACK, &rl);
+    }
+    if (limits.addressSpaceBytes != 0) {
+        // Soft and hard limit alike, as a judge sets it (never above the hard limit we
+        // have). The programs re-execute themselves at start with a 256 MB stack limit;
+        // that reserves no address space up front (the stack counts only as it grows), so
+        // they start under a limit of a few MB already.
+        rlimit rl{};
+        getrlimit(RLIMIT_AS, &rl);
+        rlim_t want = limits.addressSpaceBytes;
+        if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < want) want = rl.rlim_max;
+        rl.rlim_cur = rl.rlim_max = want;
+        if (setrlimit(RLIMIT_AS, &rl) != 0) {
+            const char msg[] = "procrun: cannot set the address-space limit\n";
+            (void)!write(2, msg, sizeof msg - 1);
+            _exit(127);
+        }
     }
     execv(argv[0], argv);
     const char msg[] = "procrun: cannot execute the program\n";
@@ -72,15 +93,14 @@ void ignoreSigpipeInParent() {
     _exit(127);
 }
 
-pid_t spawn(const std::vector<std::string>& argv, int in, int out, int err,
-            unsigned long long stackLimit = 0) {
+pid_t spawn(const std::vector<std::string>& argv, int in, int out, int err, Limits limits = {}) {
     if (argv.empty()) throw std::invalid_argument("empty command");
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = fork();
     if (pid < 0) fail("fork");
-    if (pid == 0) execChild(args.data(), in, out, err, stackLimit);
+    if (pid == 0) execChild(args.data(), in, out, err, limits);
     setpgid(pid, pid);  // both sides set it, so the group exists before either goes on
     return pid;
 }
@@ -226,7 +246,8 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     Pipe in, out, err;
     auto start = Clock::now();
     Child child;
-    child.start(spawn(argv, in.r, out.w, err.w, options.stackLimitBytes));
+    child.start(spawn(argv, in.r, out.w, err.w,
+                      Limits{options.stackLimitBytes, options.addressSpaceLimitBytes}));
     closeFd(in.r);
     closeFd(out.w);
     closeFd(err.w);

@@ -27,6 +27,9 @@ struct RunOptions {
     // When non-zero, the soft RLIMIT_STACK the child starts with (e.g. 8 MB, to show that a
     // program needs nothing from its caller to get its own stack).
     unsigned long long stackLimitBytes = 0;
+    // When non-zero, the RLIMIT_AS (soft and hard) the child starts with: a judge's memory
+    // limit, under which an allocation too large for it fails instead of succeeding.
+    unsigned long long addressSpaceLimitBytes = 0;
 };
 
 struct RunResult {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <new>
 #include <set>
 
 using namespace std;
@@ -15,32 +16,41 @@ void solve() {
     cin >> stepA >> stepB >> timesA >> timesB;
     set<int> seen;
 
-    // First walk: A, B, A, B, ...
-    int p = 0, c = timesA, d = timesB;
-    while (true) {
-        if (c < 0 || d < 0) break;
-        if (c == 0) break;
-        p = step(p, stepA);
-        seen.insert(p);
-        c--;
-        if (d == 0) break;
-        p = step(p, stepB);
-        seen.insert(p);
-        d--;
-    }
+    // Every position reached holds one node of the set: with counts too large for memory
+    // the walks end in a refusal of the test rather than an abort.
+    try {
+        // First walk: A, B, A, B, ...
+        int p = 0, c = timesA, d = timesB;
+        while (true) {
+            if (c < 0 || d < 0) break;
+            if (c == 0) break;
+            p = step(p, stepA);
+            seen.insert(p);
+            c--;
+            if (d == 0) break;
+            p = step(p, stepB);
+            seen.insert(p);
+            d--;
+        }
 
-    // Second walk: B, A, B, A, ...
-    p = 0, c = timesA, d = timesB;
-    while (true) {
-        if (c < 0 || d < 0) break;
-        if (d == 0) break;
-        p = step(p, stepB);
-        seen.insert(p);
-        d--;
-        if (c == 0) break;
-        p = step(p, stepA);
-        seen.insert(p);
-        c--;
+        // Second walk: B, A, B, A, ...
+        p = 0, c = timesA, d = timesB;
+        while (true) {
+            if (c < 0 || d < 0) break;
+            if (d == 0) break;
+            p = step(p, stepB);
+            seen.insert(p);
+            d--;
+            if (c == 0) break;
+            p = step(p, stepA);
+            seen.insert(p);
+            c--;
+        }
+    } catch (const bad_alloc&) {
+        seen.clear();  // give the memory back before reporting
+        cerr << "twowalks-solution-slow: no memory for the positions of walks with timesA = "
+             << timesA << " and timesB = " << timesB << "\n";
+        exit(1);
     }
 
     cout << seen.size();

@@ -57,6 +57,14 @@ TEST(Runner, ChildStartsWithSigpipeAtDefault) {
     EXPECT_FALSE(r.status.timedOut);
 }
 
+TEST(Runner, ChildStartsWithTheAddressSpaceLimit) {
+    RunOptions o;
+    o.addressSpaceLimitBytes = 64ull << 20;
+    auto r = run({kShell, "-c", "ulimit -S -v; ulimit -H -v"}, o);  // in KB
+    EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;
+    EXPECT_EQ(r.out, "65536\n65536\n");
+}
+
 TEST(Interact, JoinsBothSidesCrosswise) {
     // The judge asks, the contestant answers with the number plus one.
     auto r = procrun::interact(
@@ -99,6 +107,20 @@ TEST(InteractTool, RejectsAMissingContestant) {
 TEST(BigStack, DeepRecursionWorksWhenStartedWithEightMegabytes) {
     RunOptions o;
     o.stackLimitBytes = 8ull << 20;
+    o.timeoutSeconds = 60;
+    auto r = run({STACK_PROBE, "150000"}, o);
+    EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;
+    EXPECT_EQ(r.out, "0\n");
+}
+
+// The re-execution with a 256 MB stack reserves no address space by itself: under a
+// judge's memory limit the program starts, and its stack counts only as far as it is used.
+TEST(BigStack, DeepRecursionWorksUnderAnAddressSpaceLimit) {
+    if (testing_support::kSanitizedBuild)
+        GTEST_SKIP() << "AddressSanitizer cannot start under a 512 MB address-space limit";
+    RunOptions o;
+    o.stackLimitBytes = 8ull << 20;
+    o.addressSpaceLimitBytes = 512ull << 20;
     o.timeoutSeconds = 60;
     auto r = run({STACK_PROBE, "150000"}, o);
     EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;

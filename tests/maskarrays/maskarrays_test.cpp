@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,7 +95,9 @@ int checkMasks(const Cases& cases, int groupCount) {
 
 // The whole generator followed draw by draw on the model stream.
 std::string fromModel(const std::vector<std::string>& args) {
-    int minLength = std::stoi(args[0]), maxLength = std::stoi(args[1]), groupCount = std::stoi(args[2]);
+    // The arguments as atoi reads them (the rows keep them within int).
+    int minLength = std::atoi(args[0].c_str()), maxLength = std::atoi(args[1].c_str());
+    int groupCount = std::atoi(args[2].c_str());
     rnd_model::Random r(args);
     std::vector<std::vector<int>> tests;
     int total = 0;
@@ -215,48 +218,70 @@ TEST(MaskArrays, SameCommandLineSameBytesAndUnreadArgumentsReseed) {
 }
 
 TEST(MaskArrays, RejectsArgumentsItCannotUse) {
-    const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"1", "2"},
-        {"a", "2", "3"},
-        {"1", "2", "3x"},
-        {"", "2", "3"},
-        {"1", "-", "3"},
-        {" 1", "2", "3"},
-        {"1", "99999999999", "3"},
-        {"1", "2", "2147483648"},
-        {"-1", "5", "2"},
-        {"1", "-5", "2"},
-        {"-2147483648", "0", "2"},
-        {"1", "5", "1"},   // would never finish sharing out the bits
-        {"1", "5", "0"},
-        {"1", "5", "-3"},
-        {"1", "5", "31"},
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{}, "Expected three arguments: min_length max_length group_count"},
+        {{"1", "2"}, "Expected three arguments: min_length max_length group_count"},
+        // Outside int, where atoi is undefined: not truncated, refused.
+        {{"1", "99999999999", "3"}, "max_length \"99999999999\" lies outside the int range"},
+        {{"1", "2", "2147483648"}, "group_count \"2147483648\" lies outside the int range"},
+        {{"4294967297", "2", "3"}, "min_length \"4294967297\" lies outside the int range"},
+        {{"-2147483649", "2", "3"}, "min_length \"-2147483649\" lies outside the int range"},
+        {{"1", "2", " 99999999999999999999x"}, "group_count \" 99999999999999999999x\" lies outside the int range"},
+        // Negative lengths cannot size a case.
+        {{"-1", "5", "2"}, "min_length and max_length must not be negative, found -1 and 5"},
+        {{"1", "-5", "2"}, "min_length and max_length must not be negative, found 1 and -5"},
+        {{"-2147483648", "0", "2"}, "min_length and max_length must not be negative, found -2147483648 and 0"},
+        // A group count outside 2..30 never finishes sharing out the bits, or cannot size
+        // the masks; atoi reads text without digits as 0.
+        {{"1", "5", "1"}, "group_count must lie between 2 and 30, found 1"},
+        {{"1", "5", "0"}, "group_count must lie between 2 and 30, found 0"},
+        {{"1", "5", "x"}, "group_count must lie between 2 and 30, found 0"},
+        {{"1", "5", "-3"}, "group_count must lie between 2 and 30, found -3"},
+        {{"1", "5", "31"}, "group_count must lie between 2 and 30, found 31"},
+        // Lengths that atoi reads as an empty range fail in the length draw.
+        {{"1", "-", "3"}, "random_t::next(long long n): n must be positive"},
     };
-    for (const auto& args : bad) {
-        std::string shown;
-        for (const auto& a : args) shown += "[" + a + "]";
-        SCOPED_TRACE(shown);
-        auto r = runProgram("maskarrays-gen", args, "", 10);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing_support::describeArgs(row.args));
+        auto r = runProgram("maskarrays-gen", row.args, "", 10);
         EXPECT_FALSE(r.status.timedOut);
         EXPECT_TRUE(r.status.exited) << r.status.describe();
         EXPECT_EQ(r.status.exitCode, 3);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind("FAIL ", 0), 0u) << r.err;
-        EXPECT_GT(r.err.size(), 10u);
-        EXPECT_EQ(r.err.back(), '\n');
+        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
     }
 }
 
-TEST(MaskArrays, AcceptsSignsAndExtremesThatStillMakeATest) {
-    // "+3" and leading zeros are decimal numbers too; the largest lengths clamp to the cap.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"+3", "0004", "02"}, {"2147483647", "2147483647", "30"}}) {
+TEST(MaskArrays, ConvertsArgumentsAsAtoiDoes) {
+    // Leading white space and a sign, then the longest decimal prefix; text without digits
+    // reads as 0. Every byte of the arguments still seeds the draws.
+    const std::vector<std::vector<std::string>> rows = {
+        {"5x", "10", "3"},                       // 5 10 3
+        {" 5", "10", "3"},                       // 5 10 3
+        {"abc", "10", "3"},                      // 0 10 3: cases of 0 to 10 values
+        {"10", "20", "5\xc3\xa9"},               // 10 20 5 (the third argument is "5é")
+        {"+3", "0004", "02"},                    // 3 4 2
+        {"\t7", "8.9", "4 groups"},              // 7 8 4
+        {"-0", "", "2"},                         // 0 0 2: empty cases
+        {"2147483647", "2147483647", "30"},      // both lengths clamp to the cap
+    };
+    for (const auto& args : rows) {
+        SCOPED_TRACE(testing_support::describeArgs(args));
         auto r = runProgram("maskarrays-gen", args);
-        EXPECT_TRUE(r.status.ok()) << r.err;
+        ASSERT_TRUE(r.status.ok()) << r.status.describe() << " " << r.err;
+        EXPECT_EQ(r.err, "");
         Cases cases = parseTest(r.out);
-        EXPECT_EQ(r.out, fromModel(args));
+        ASSERT_FALSE(HasFailure());
+        for (const auto& c : cases) EXPECT_LE(static_cast<int>(c.size()), std::atoi(args[1].c_str()));
+        checkMasks(cases, std::atoi(args[2].c_str()));
+        EXPECT_TRUE(r.out == fromModel(args)) << "draws differ from the described order";
     }
+    // The same values from other bytes give another test.
+    EXPECT_NE(runProgram("maskarrays-gen", {"5x", "10", "3"}).out,
+              runProgram("maskarrays-gen", {"5", "10", "3"}).out);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // runs-gen: its strings byte for byte from the predicted random stream, the shape of every
-// string, and runs-solution's answers on its tests.
+// string, the arguments it refuses, and runs-solution's answers on its tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,7 +89,7 @@ int capFor(int length) {
 
 TEST(RunsGen, StringsMatchThePredictedDraws) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"1"}, {"3"}, {"7"}, {"100"}, {"7", "extra"}}) {
+         {std::vector<std::string>{"1"}, {"3"}, {"7"}, {"100"}, {"7", "extra"}, {" 3"}, {"2147483647"}}) {
         auto r = runProgram("runs-gen", args);
         ASSERT_TRUE(r.status.ok()) << args[0] << ": " << r.err;
         EXPECT_EQ(r.out, predicted(args, std::stoi(args[0]))) << args[0];
@@ -110,6 +110,10 @@ TEST(RunsGen, LengthsAndRunCaps) {
         {"-3", {}},
         {"abc", {}},
         {"2x", {100000, 50000}},
+        // atoi: leading white space and a sign, the longest decimal prefix.
+        {" \t+2", {100000, 50000}},
+        {"2147483647", {100000, 50000, 25000, 12500, 6250, 3125, 3125}},
+        {"-2147483648", {}},
     };
     for (const auto& c : cases) {
         auto r = runProgram("runs-gen", {c.arg});
@@ -133,12 +137,27 @@ TEST(RunsGen, LengthsAndRunCaps) {
     EXPECT_EQ(longestRun(one.strings[0]), 1);
 }
 
-TEST(RunsGen, NeedsItsArgument) {
-    auto r = runProgram("runs-gen", {});
-    EXPECT_TRUE(r.status.exited);
-    EXPECT_NE(r.status.exitCode, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("runs-gen: "), std::string::npos) << r.err;
+TEST(RunsGen, RefusesArgumentsThroughTheLibrarysFail) {
+    // A value outside int, where atoi is undefined, is refused, not truncated by the C
+    // library (4294967297 would otherwise read as 1).
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{}, "expected the most strings to write, maxTests, as the first argument"},
+        {{"4294967297"}, "maxTests \"4294967297\" lies outside the int range"},
+        {{"2147483648"}, "maxTests \"2147483648\" lies outside the int range"},
+        {{"-2147483649x"}, "maxTests \"-2147483649x\" lies outside the int range"},
+        {{"99999999999999999999999"}, "maxTests \"99999999999999999999999\" lies outside the int range"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing_support::describeArgs(row.args));
+        auto r = runProgram("runs-gen", row.args);
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_EQ(r.status.exitCode, 3);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
+    }
 }
 
 TEST(RunsGen, SolutionAnswersItsTests) {

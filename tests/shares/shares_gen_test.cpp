@@ -54,18 +54,47 @@ TEST(SharesGen, MakesBothDrawsForEveryCount) {
     }
 }
 
-TEST(SharesGen, RefusesCountsItCannotWrite) {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"abc"}, {""}, {"99999999999"}, {"-2147483649"}, {"0"}, {"-4"},
+TEST(SharesGen, RefusesCountsItCannotWriteThroughTheLibrarysFail) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{}, "expected the number of positions n as the first argument"},
+        {{"abc"}, "n must start with a decimal integer, got \"abc\""},
+        {{""}, "n must start with a decimal integer, got \"\""},
+        {{"99999999999"}, "n = \"99999999999\" is outside the signed 32-bit range"},
+        {{"-2147483649"}, "n = \"-2147483649\" is outside the signed 32-bit range"},
+        {{"0"}, "n must be at least 1, got 0"},
+        {{"-4"}, "n must be at least 1, got -4"},
     };
-    for (const auto& args : cases) {
-        auto r = runProgram("shares-gen", args);
-        std::string shown = args.empty() ? "(none)" : args[0];
-        EXPECT_TRUE(r.status.exited) << shown;
-        EXPECT_NE(r.status.exitCode, 0) << shown;
-        EXPECT_EQ(r.out, "") << shown;
-        EXPECT_NE(r.err.find("shares-gen: "), std::string::npos) << shown << ": " << r.err;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing_support::describeArgs(row.args));
+        auto r = runProgram("shares-gen", row.args);
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_EQ(r.status.exitCode, 3);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
     }
+}
+
+TEST(SharesGen, RefusesACountTooLargeForMemoryBeforeWritingAnything) {
+    if (testing_support::kSanitizedBuild)
+        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
+                        "lets a failed allocation throw std::bad_alloc";
+    procrun::RunOptions options;
+    options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
+    for (const char* n : {"2000000000", "2147483647"}) {
+        SCOPED_TRACE(n);
+        auto r = runProgram("shares-gen", {n}, options);
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_EQ(r.status.exitCode, 3);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "FAIL n = " + std::string(n) + " is too large: no memory for its amounts\n");
+    }
+    // Under the same limit a count that fits gives the usual test.
+    auto fits = runProgram("shares-gen", {"100000"}, options);
+    EXPECT_TRUE(fits.status.ok()) << fits.status.describe() << " " << fits.err;
+    EXPECT_EQ(fits.out, predicted({"100000"}, 100000));
 }
 
 TEST(SharesGen, TestsAreSettledAndFoolTheWrongSolution) {

@@ -123,6 +123,41 @@ TEST(SharesSolutions, SimulationRejectsCountsBelowOne) {
     }
 }
 
+// How the simulation refuses a count it cannot hold: exit 1, nothing on standard output,
+// and this message on standard error.
+void expectNoMemory(const procrun::RunResult& r, const std::string& count) {
+    EXPECT_TRUE(r.status.exited) << r.status.describe();
+    EXPECT_EQ(r.status.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "shares-solution-simulation: no memory for " + count + " positions\n");
+}
+
+TEST(SharesSolutions, SimulationRefusesCountsBeyondTheLargestArray) {
+    // More elements than a vector can have: refused before any allocation is tried.
+    for (const char* count : {"2000000000000000000", "9223372036854775807"}) {
+        SCOPED_TRACE(count);
+        expectNoMemory(runProgram(kSimulation, {}, std::string(count) + " 1 2\n"), count);
+    }
+}
+
+TEST(SharesSolutions, SimulationRefusesCountsTooLargeForMemory) {
+    if (testing_support::kSanitizedBuild)
+        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
+                        "lets a failed allocation throw std::bad_alloc";
+    procrun::RunOptions options;
+    options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
+    for (const char* count : {"1000000000000000000", "2000000000"}) {
+        SCOPED_TRACE(count);
+        options.input = std::string(count) + " 1 2\n";
+        expectNoMemory(runProgram(kSimulation, {}, options), count);
+    }
+    // Under the same limit a test that fits is answered as always.
+    options.input = "4\n1 2 3 4\n";
+    auto fits = runProgram(kSimulation, {}, options);
+    EXPECT_TRUE(fits.status.ok()) << fits.status.describe() << " " << fits.err;
+    EXPECT_EQ(fits.out, "YES\n");
+}
+
 TEST(SharesSolutions, LargestCountsThatFitTheArrays) {
     // 100009 positions, the most the closed forms hold; a flat tail settles.
     std::vector<long long> flat(100009, 1000000000);

@@ -157,6 +157,7 @@ TEST(SmoothqGen, UnusableArgumentsEndWithAMessageBeforeAnyOutput) {
         {{"5", "3", "1", "1"}, "expected 5 arguments"},
         {{"99999999999", "3", "1", "1", "1"}, "array_length \"99999999999\""},
         {{"5", "3", "1", "1", "-2147483649"}, "max_span \"-2147483649\""},
+        {{"5", "4294967297", "1", "1", "1"}, "query_count \"4294967297\" lies outside the int range"},
         {{"5", "3", "1", "1", "2147483643"}, "array_length + max_span = 2147483648"},
         {{"5", "3", "2147483647", "1", "1"}, "type1_weight + type2_weight = 2147483648"},
         {{"5", "3", "-2147483648", "-1", "1"}, "type1_weight + type2_weight = -2147483649"},

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 

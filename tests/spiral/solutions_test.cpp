@@ -113,6 +113,38 @@ TEST(SpiralSolutions, NegativeCountIsRefusedOnStandardError) {
     }
 }
 
+TEST(SpiralSolutions, CountTooLargeForMemoryIsRefusedOnStandardError) {
+    if (testing_support::kSanitizedBuild)
+        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
+                        "lets a failed allocation throw std::bad_alloc";
+    procrun::RunOptions options;
+    options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
+    const struct {
+        const char* input;
+        const char* count;
+    } rows[] = {
+        {"2147483647 5 5", "2147483647"},  // 8 GB of lengths alone
+        {"1000000000\n1 2 3\n", "1000000000"},
+    };
+    for (size_t p = 0; p < std::size(kAll); p++) {
+        const auto& s = kAll[p];
+        for (const auto& row : rows) {
+            options.input = row.input;
+            auto r = runProgram(s.name, {}, options);
+            SCOPED_TRACE(std::string(s.name) + " on " + row.input);
+            EXPECT_TRUE(r.status.exited) << r.status.describe();
+            EXPECT_EQ(r.status.exitCode, 1);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, std::string(s.name) + ": no memory for " + row.count + " steps\n");
+        }
+        // Under the same limit a test that fits is answered as always.
+        options.input = "4\n1 1 2 1\n";
+        auto fits = runProgram(s.name, {}, options);
+        EXPECT_TRUE(fits.status.ok()) << s.name << ": " << fits.status.describe() << " " << fits.err;
+        EXPECT_EQ(fits.out, spiral_solutions::answer(s, "YYYYNYN"[p] == 'Y')) << s.name;
+    }
+}
+
 TEST(SpiralSolutions, MissingInputIsNotDiagnosedButHarmless) {
     // An absent count reads as 0 steps; lengths that are absent read as 0.
     for (const auto& s : kAll) {

@@ -23,11 +23,16 @@ std::string sourcePath(const std::string& relative) {
 
 procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input, double timeoutSeconds) {
-    std::vector<std::string> argv{bin(program)};
-    argv.insert(argv.end(), args.begin(), args.end());
     procrun::RunOptions options;
     options.input = input;
     options.timeoutSeconds = timeoutSeconds;
+    return runProgram(program, args, options);
+}
+
+procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                              const procrun::RunOptions& options) {
+    std::vector<std::string> argv{bin(program)};
+    argv.insert(argv.end(), args.begin(), args.end());
     return procrun::run(argv, options);
 }
 

@@ -19,6 +19,25 @@ std::string sourcePath(const std::string& relative);
 procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args = {},
                               const std::string& input = "", double timeoutSeconds = 20);
 
+// The same with every run option (memory limit, stack limit, time limit) given; the
+// program's path is filled in from its name.
+procrun::RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                              const procrun::RunOptions& options);
+
+// A judge's memory limit for the tests of counts too large for memory.
+constexpr unsigned long long kTwoGigabytes = 2ULL << 30;
+
+// Whether the programs are built with the sanitizers (-DSANITIZE=ON). AddressSanitizer
+// cannot start under a small address-space limit, and it ends a run on a failed allocation
+// itself instead of letting std::bad_alloc reach the program, so tests of those refusals
+// are skipped there.
+constexpr bool kSanitizedBuild =
+#ifdef CONTEST_SANITIZED
+    true;
+#else
+    false;
+#endif
+
 // A fresh empty directory for the calling test, removed by the caller's ScratchDir.
 class ScratchDir {
 public:

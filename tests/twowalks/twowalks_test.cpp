@@ -1,4 +1,4 @@
-// twowalks-solution-slow on small walks.
+// twowalks-solution-slow on small walks, and on walks whose positions outgrow memory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +38,38 @@ TEST(TwoWalks, CountsDistinctPositions) {
         EXPECT_EQ(results[i].out, cases[i].output) << inputs[i];
         EXPECT_EQ(results[i].err, "") << inputs[i];
     }
+}
+
+TEST(TwoWalks, CountsTooLargeForMemoryAreRefused) {
+    if (testing_support::kSanitizedBuild)
+        GTEST_SKIP() << "AddressSanitizer neither starts under a 64 MB address-space limit nor "
+                        "lets a failed allocation throw std::bad_alloc";
+    // Under a 64 MB limit the set holds about a million positions: walks of some 10^8 and
+    // 10^9 distinct points outgrow it within a second.
+    procrun::RunOptions options;
+    options.addressSpaceLimitBytes = 64ULL << 20;
+    const struct {
+        const char* input;  // stepA stepB timesA timesB
+        const char* counts;
+    } rows[] = {
+        {"1 1 100000000 100000000", "timesA = 100000000 and timesB = 100000000"},
+        {"3 -1 2147483647 1000000000", "timesA = 2147483647 and timesB = 1000000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        options.input = row.input;
+        auto r = testing_support::runProgram("twowalks-solution-slow", {}, options);
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_EQ(r.status.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string("twowalks-solution-slow: no memory for the positions of walks with ") +
+                             row.counts + "\n");
+    }
+    // Under the same limit walks that fit are counted as always.
+    options.input = "3 5 2 2";
+    auto fits = testing_support::runProgram("twowalks-solution-slow", {}, options);
+    EXPECT_TRUE(fits.status.ok()) << fits.status.describe() << " " << fits.err;
+    EXPECT_EQ(fits.out, "6");
 }
 
 }  // namespace
