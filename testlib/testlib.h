@@ -6,7 +6,10 @@
 //   Interactor:  registerInteraction(argc, argv); inf / ouf (InStream); tout (std::ofstream);
 //                quitf(result, format, ...); quit(result, message)
 //
-// Single header, C++17, POSIX (the input streams read file descriptors directly).
+// It declares nothing public that the original lacks, in no other form: whatever builds
+// against it builds against the original too. Helpers live in namespace testlib_detail.
+//
+// Single header, C++17 or later, POSIX (the input streams read file descriptors directly).
 #ifndef CONTEST_TESTLIB_H
 #define CONTEST_TESTLIB_H
 
@@ -21,9 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -250,9 +251,87 @@ inline std::vector<PatternAtom> parsePattern(const std::string& p) {
 
 }  // namespace testlib_detail
 
+inline void registerGen(int argc, char* argv[], int version);
+
+#ifdef CONTEST_TESTLIB_TEST_ACCESS
+namespace testlib_detail {
+// Defined by this header's own tests, the only code built with CONTEST_TESTLIB_TEST_ACCESS:
+// it reaches the raw bits and the state of the random source. Programs never see it.
+struct TestAccess;
+}  // namespace testlib_detail
+#endif
+
 // A 48-bit linear congruential generator; the stream is a pure function of the seed.
+// Its public members are exactly the calls a generator makes, in the forms the original
+// library declares too, so that a generator that builds here builds there.
 class random_t {
 public:
+    // Uniform in [0, n - 1]. Note: a two-bound draw over the same values uses another method.
+    int next(int n) {
+        if (n <= 0) testlib_detail::randomFailure(testlib_detail::kNextIntText);
+        if ((n & -n) == n) return static_cast<int>((n * nextBits(31)) >> 31);
+        const long long limit = INT_MAX / n * n;
+        long long bits;
+        do bits = nextBits(31);
+        while (bits >= limit);
+        return static_cast<int>(bits % n);
+    }
+
+    long long next(long long n) {
+        if (n <= 0) testlib_detail::randomFailure(testlib_detail::kNextLongText);
+        const long long limit = LLONG_MAX / n * n;
+        long long bits;
+        do bits = nextBits(63);
+        while (bits >= limit);
+        return bits % n;
+    }
+
+    // Uniform in [from, to]; both forms draw through next(long long). Bounds of mixed
+    // widths (next(1, 10LL)) are ambiguous, as they are in the original.
+    int next(int from, int to) {
+        return static_cast<int>(next(static_cast<long long>(to) - from + 1) + from);
+    }
+
+    long long next(long long from, long long to) {
+        if (to < from) testlib_detail::randomFailure(testlib_detail::kNextLongText);
+        // A range wider than LLONG_MAX wraps to a non-positive count and fails there.
+        const long long count = static_cast<long long>(static_cast<unsigned long long>(to) -
+                                                       static_cast<unsigned long long>(from) + 1);
+        return next(count) + from;
+    }
+
+    // A random string matching a pattern of characters and classes with counts. A string
+    // literal binds here too.
+    std::string next(const std::string& pattern) {
+        std::string result;
+        for (const auto& atom : testlib_detail::parsePattern(pattern)) {
+            if (atom.maxCount < 0)
+                testlib_detail::randomFailure(
+                    "pattern::next(random_t& rnd): can't process character '*' for generation");
+            const int count = next(atom.maxCount - atom.minCount + 1) + atom.minCount;
+            const int size = static_cast<int>(atom.chars.size());
+            for (int k = 0; k < count; ++k) result += atom.chars[static_cast<size_t>(next(size))];
+        }
+        return result;
+    }
+
+    // A copy of a uniformly chosen element of [begin, end).
+    template <typename Iter>
+    typename Iter::value_type any(const Iter& begin, const Iter& end) {
+        int size = static_cast<int>(end - begin);
+        if (size <= 0)
+            testlib_detail::randomFailure(
+                "random_t::any(const Iter& begin, const Iter& end): "
+                "range must have positive length");
+        return *(begin + next(size));
+    }
+
+private:
+    friend void registerGen(int argc, char* argv[], int version);
+#ifdef CONTEST_TESTLIB_TEST_ACCESS
+    friend struct testlib_detail::TestAccess;
+#endif
+
     // Seeds from the arguments after the program name, byte by byte.
     void setSeed(int argc, char* argv[], int version) {
         unsigned long long s = 3905348978240129619ULL;
@@ -287,92 +366,6 @@ public:
         return static_cast<long long>(left ^ right);
     }
 
-    // Uniform in [0, n - 1]. Note: a two-bound draw over the same values uses another method.
-    int next(int n) {
-        if (n <= 0) testlib_detail::randomFailure(testlib_detail::kNextIntText);
-        if ((n & -n) == n) return static_cast<int>((n * nextBits(31)) >> 31);
-        const long long limit = INT_MAX / n * n;
-        long long bits;
-        do bits = nextBits(31);
-        while (bits >= limit);
-        return static_cast<int>(bits % n);
-    }
-
-    long long next(long long n) {
-        if (n <= 0) testlib_detail::randomFailure(testlib_detail::kNextLongText);
-        const long long limit = LLONG_MAX / n * n;
-        long long bits;
-        do bits = nextBits(63);
-        while (bits >= limit);
-        return bits % n;
-    }
-
-    // Uniform in [from, to]; both forms draw through next(long long).
-    int next(int from, int to) {
-        return static_cast<int>(next(static_cast<long long>(to) - from + 1) + from);
-    }
-
-    long long next(long long from, long long to) {
-        if (to < from) testlib_detail::randomFailure(testlib_detail::kNextLongText);
-        // A range wider than LLONG_MAX wraps to a non-positive count and fails there.
-        const long long count = static_cast<long long>(static_cast<unsigned long long>(to) -
-                                                       static_cast<unsigned long long>(from) + 1);
-        return next(count) + from;
-    }
-
-    // Other signed integer types: a bound wider than int selects the 64-bit form, so
-    // next(1, 10LL) is next(1LL, 10LL) and returns long long; short and char act as int.
-    template <typename T, typename = std::enable_if_t<std::is_integral_v<T>>>
-    auto next(T n) {
-        using P = decltype(+n);
-        static_assert(std::is_signed_v<P> && !std::is_same_v<T, bool>,
-                      "random_t::next takes signed integer bounds (int or long long)");
-        if constexpr (sizeof(P) <= sizeof(int))
-            return next(static_cast<int>(n));
-        else
-            return static_cast<P>(next(static_cast<long long>(n)));
-    }
-
-    template <typename T, typename U,
-              typename = std::enable_if_t<std::is_integral_v<T> && std::is_integral_v<U>>>
-    auto next(T from, U to) {
-        using P = decltype(from + to);
-        static_assert(std::is_signed_v<P> && !std::is_same_v<T, bool> && !std::is_same_v<U, bool>,
-                      "random_t::next takes signed integer bounds (int or long long)");
-        if constexpr (sizeof(P) <= sizeof(int))
-            return next(static_cast<int>(from), static_cast<int>(to));
-        else
-            return static_cast<P>(next(static_cast<long long>(from), static_cast<long long>(to)));
-    }
-
-    // A random string matching a pattern of characters and classes with counts.
-    std::string next(const std::string& pattern) {
-        std::string result;
-        for (const auto& atom : testlib_detail::parsePattern(pattern)) {
-            if (atom.maxCount < 0)
-                testlib_detail::randomFailure(
-                    "pattern::next(random_t& rnd): can't process character '*' for generation");
-            const int count = next(atom.maxCount - atom.minCount + 1) + atom.minCount;
-            const int size = static_cast<int>(atom.chars.size());
-            for (int k = 0; k < count; ++k) result += atom.chars[static_cast<size_t>(next(size))];
-        }
-        return result;
-    }
-
-    std::string next(const char* pattern) { return next(std::string(pattern)); }
-
-    // A copy of a uniformly chosen element of [begin, end).
-    template <typename Iter>
-    typename std::iterator_traits<Iter>::value_type any(const Iter& begin, const Iter& end) {
-        int size = static_cast<int>(end - begin);
-        if (size <= 0)
-            testlib_detail::randomFailure(
-                "random_t::any(const Iter& begin, const Iter& end): "
-                "range must have positive length");
-        return *(begin + next(size));
-    }
-
-private:
     static constexpr unsigned long long kMultiplier = 0x5DEECE66DULL;
     static constexpr unsigned long long kAddend = 0xBULL;
     static constexpr unsigned long long kMask = (1ULL << 48) - 1;
@@ -427,42 +420,44 @@ inline std::string boundText(long long v) {
     return text + "10^" + std::to_string(zeros);
 }
 
-// Converts a token to an integer, 64-bit or (int32) 32-bit. On failure returns false and
-// sets `error` to the message. Accumulation wraps in unsigned arithmetic on purpose.
-inline bool parseInteger(const std::string& token, bool int32, long long& value,
-                         std::string& error) {
-    const std::string shown = "\"" + shortenToken(token) + "\" found";
-    if (token == "-9223372036854775808") {
+// How converting a token ended; the message for a failure is built only when it is due.
+enum class Conversion { Ok, NotInteger, NotInt64, NotInt32 };
+
+// Converts a token to an integer, 64-bit or (int32) 32-bit. Accumulation wraps in unsigned
+// arithmetic on purpose.
+inline Conversion parseInteger(const std::string& token, bool int32, long long& value) {
+    if (token.size() == 20 && token == "-9223372036854775808") {
         value = LLONG_MIN;
     } else {
         const bool minus = token.size() > 1 && token[0] == '-';
         const size_t first = minus ? 1 : 0;
-        bool ok = token.size() <= 20;
+        if (token.size() > 20) return Conversion::NotInteger;
         unsigned long long acc = 0;
-        for (size_t i = first; ok && i < token.size(); ++i) {
-            if (token[i] < '0' || token[i] > '9') ok = false;
-            else acc = acc * 10 + static_cast<unsigned>(token[i] - '0');
+        for (size_t i = first; i < token.size(); ++i) {
+            if (token[i] < '0' || token[i] > '9') return Conversion::NotInteger;
+            acc = acc * 10 + static_cast<unsigned>(token[i] - '0');
         }
-        if (ok && acc > static_cast<unsigned long long>(LLONG_MAX)) ok = false;  // wrapped
-        if (ok && token[first] == '0' && token.size() != 1) ok = false;      // "00", "01", "-0"
-        if (!ok) {
-            error = "Expected integer, but " + shown;
-            return false;
-        }
+        if (acc > static_cast<unsigned long long>(LLONG_MAX)) return Conversion::NotInteger;
+        if (token[first] == '0' && token.size() != 1) return Conversion::NotInteger;  // "00", "-0"
         value = minus ? -static_cast<long long>(acc) : static_cast<long long>(acc);
-        if (token.size() >= 19 && std::to_string(value) != token) {
-            error = "Expected int64, but " + shown;
-            return false;
-        }
+        // Only a token this long can have wrapped around to a positive value.
+        if (token.size() >= 19 && std::to_string(value) != token) return Conversion::NotInt64;
     }
-    if (int32 && (value < INT_MIN || value > INT_MAX)) {
-        error = "Expected int32, but " + shown;
-        return false;
-    }
-    return true;
+    if (int32 && (value < INT_MIN || value > INT_MAX)) return Conversion::NotInt32;
+    return Conversion::Ok;
+}
+
+// The message of a failed conversion.
+inline std::string conversionMessage(Conversion result, const std::string& token) {
+    const char* expected = result == Conversion::NotInt64   ? "int64"
+                           : result == Conversion::NotInt32 ? "int32"
+                                                            : "integer";
+    return std::string("Expected ") + expected + ", but \"" + shortenToken(token) + "\" found";
 }
 
 }  // namespace testlib_detail
+
+inline void registerInteraction(int argc, char* argv[]);
 
 // A buffered byte stream: the test file (inf) or the contestant's output (ouf).
 // A refill takes whatever read() returns, so a dialogue never waits for more bytes than
@@ -470,13 +465,6 @@ inline bool parseInteger(const std::string& token, bool int32, long long& value,
 // real end of the stream is the end.
 class InStream {
 public:
-    // Reads the named file; a file that cannot be opened reads as an empty stream. Endings
-    // caused by a test file become _fail and name the file.
-    void openTestFile(const std::string& path) {
-        open(::open(path.c_str(), O_RDONLY), path, true);
-    }
-    void openStandardInput() { open(STDIN_FILENO, "stdin", false); }
-
     // The next raw byte; the byte 255 at the end of the stream.
     char readChar() {
         int c = peek();
@@ -493,8 +481,9 @@ public:
         if (c < 0) fail(_pe, "Unexpected end of file - int32 expected");
         const std::string token = readToken();
         long long value = 0;
-        std::string error;
-        if (!testlib_detail::parseInteger(token, true, value, error)) fail(_pe, error);
+        const testlib_detail::Conversion result = testlib_detail::parseInteger(token, true, value);
+        if (result != testlib_detail::Conversion::Ok)
+            fail(_pe, testlib_detail::conversionMessage(result, token));
         return static_cast<int>(value);
     }
 
@@ -525,6 +514,15 @@ public:
     }
 
 private:
+    friend void registerInteraction(int argc, char* argv[]);
+
+    // Reads the named file; a file that cannot be opened reads as an empty stream. Endings
+    // caused by a test file become _fail and name the file.
+    void openTestFile(const std::string& path) {
+        open(::open(path.c_str(), O_RDONLY), path, true);
+    }
+    void openStandardInput() { open(STDIN_FILENO, "stdin", false); }
+
     void open(int fd, const std::string& name, bool testFile) {
         fd_ = fd;
         name_ = name;
@@ -608,7 +606,9 @@ inline void registerInteraction(int argc, char* argv[]) {
         quit(_fail,
              "Program must be run with the following arguments: <input-file> <output-file> "
              "<answer-file> [<report-file> [<-appes>]]");
-    if (argc >= 5) {
+    // An empty report-file argument names no report file: endings go to standard error,
+    // in plain text even with -appes.
+    if (argc >= 5 && argv[4][0] != '\0') {
         testlib_detail::endingTarget.toReportFile = true;
         testlib_detail::endingTarget.reportPath = argv[4];
         testlib_detail::endingTarget.appes = argc == 6;

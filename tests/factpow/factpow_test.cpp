@@ -90,7 +90,7 @@ TEST(FactPow, OverflowVariantWrapsFrom46343) {
               std::to_string(factMod(65538) * powMod(2, 32768) % kMod));
 }
 
-TEST(FactPow, NomodVariantIsRightWhileTheProductFits) {
+TEST(FactPow, NomodVariantWrapsTheLastProductAt46343) {
     // The exponent itself is exact; only the last product goes wrong.
     long long n = 46343;
     long long f = factMod(n), t = powMod(2, (n - 1) * (n - 2) / 2);

@@ -70,7 +70,7 @@ private:
 
 const Calls kFlightDraws = {"next(0,1439)", "next(30,1439)", "next(0,100000)"};
 
-TEST(GenerateFlyghts, WritesTheDocumentedLines) {
+TEST(GenerateFlyghts, WritesExactFlightLinesForChosenDraws) {
     struct Example {
         std::string code;
         int number, day, minute, duration, price, shift;

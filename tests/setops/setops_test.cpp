@@ -151,7 +151,7 @@ TEST(BigValues, KeepsThePromisesOverTheHundredMultiples) {
     EXPECT_LE(replayPromises(ops), 100u);
 }
 
-TEST(BigValues, DrawsInTheDescribedOrder) {
+TEST(BigValues, OutputMatchesTheStreamModelDrawForDraw) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"seed", "x y"}}) {
         SCOPED_TRACE(args.size());
@@ -258,7 +258,7 @@ std::string togglePhaseFromModel(const std::vector<std::string>& args) {
     return out;
 }
 
-TEST(Divisors, DrawsInTheDescribedOrder) {
+TEST(Divisors, TogglePhaseMatchesTheStreamModelDrawForDraw) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"5"}, {"9", "z"}}) {
         SCOPED_TRACE(args.size());

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SmoothqValues, ListHasTheDocumentedOrder) {
+TEST(SmoothqValues, SortedByExponentsOfTwoThenThreeUpToSeventeen) {
     const std::vector<int>& v = smoothq::smoothValues();
     ASSERT_EQ(v.size(), 1937u);
     const std::vector<int> head = {1, 17, 289, 4913, 13, 221, 3757, 169, 2873, 48841, 2197, 37349, 28561, 11, 187, 3179};

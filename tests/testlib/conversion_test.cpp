@@ -65,9 +65,11 @@ TEST(Conversion, TokensInRuleOrder) {
     };
     for (const auto& row : rows) {
         long long value = 0;
-        std::string error;
-        bool ok = testlib_detail::parseInteger(row.token, row.int32, value, error);
-        EXPECT_EQ(ok ? std::to_string(value) : error, row.expected)
+        const auto result = testlib_detail::parseInteger(row.token, row.int32, value);
+        EXPECT_EQ(result == testlib_detail::Conversion::Ok
+                      ? std::to_string(value)
+                      : testlib_detail::conversionMessage(result, row.token),
+                  row.expected)
             << "token " << row.token << (row.int32 ? " (int32)" : " (int64)");
     }
 }

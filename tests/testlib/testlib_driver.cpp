@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "testlib.h"
+#include "test_access.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void runGenerator(const std::vector<std::string>& ops) {
         auto p = split(op, 3);
         const std::string& name = p[0];
         if (name == "print") std::cout << p[1];  // left unflushed: exit() must flush it
-        else if (name == "bits") std::cout << rnd.nextBits(static_cast<int>(number(p[1]))) << '\n';
+        else if (name == "bits") std::cout << test_access::nextBits(static_cast<int>(number(p[1]))) << '\n';
         else if (name == "int") std::cout << rnd.next(static_cast<int>(number(p[1]))) << '\n';
         else if (name == "ll") std::cout << rnd.next(number(p[1])) << '\n';
         else if (name == "range")

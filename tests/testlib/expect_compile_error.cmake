@@ -1,0 +1,23 @@
+# cmake -DEXPECT=<regex> -P expect_compile_error.cmake -- <compiler command...>
+# Passes when the command fails and its diagnostics match EXPECT (so the case is rejected
+# for the reason it tests, not for some other error).
+set(command "")
+set(seen_separator FALSE)
+foreach(i RANGE 1 ${CMAKE_ARGC})
+  if(i EQUAL CMAKE_ARGC)
+    break()
+  endif()
+  if(seen_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(seen_separator TRUE)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0)
+  message(FATAL_ERROR "compiled, but must not:\n${command}")
+endif()
+if(NOT "${out}${err}" MATCHES "${EXPECT}")
+  message(FATAL_ERROR "failed without a diagnostic matching '${EXPECT}':\n${out}${err}")
+endif()
+message(STATUS "rejected as expected")
