@@ -164,12 +164,10 @@ TEST(FlightsGen, UnconvertibleCountsEndWithAMessageAndNoListing) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing_support::describeArgs(args));
-        auto r = runProgram("flights-gen", args);
-        EXPECT_TRUE(r.status.exited);
-        EXPECT_EQ(r.status.exitCode, 3);
-        EXPECT_EQ(r.out, "");
         std::string name = args.size() == 1 ? "outbound_count" : "return_count";
-        EXPECT_EQ(r.err, "FAIL " + name + " \"" + args.back() + "\" is not a decimal integer within the int range\n");
+        testing_support::expectRefusal(
+            runProgram("flights-gen", args), 3,
+            "FAIL " + name + " \"" + args.back() + "\" is not a decimal integer within the int range\n");
     }
 }
 

@@ -247,11 +247,7 @@ TEST(MaskArrays, RejectsArgumentsItCannotUse) {
     for (const auto& row : rows) {
         SCOPED_TRACE(testing_support::describeArgs(row.args));
         auto r = runProgram("maskarrays-gen", row.args, "", 10);
-        EXPECT_FALSE(r.status.timedOut);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 3);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
+        testing_support::expectRefusal(r, 3, std::string("FAIL ") + row.message + "\n");
     }
 }
 

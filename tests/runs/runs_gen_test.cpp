@@ -152,11 +152,8 @@ TEST(RunsGen, RefusesArgumentsThroughTheLibrarysFail) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing_support::describeArgs(row.args));
-        auto r = runProgram("runs-gen", row.args);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 3);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
+        testing_support::expectRefusal(runProgram("runs-gen", row.args), 3,
+                                       std::string("FAIL ") + row.message + "\n");
     }
 }
 

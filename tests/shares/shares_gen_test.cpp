@@ -69,27 +69,20 @@ TEST(SharesGen, RefusesCountsItCannotWriteThroughTheLibrarysFail) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing_support::describeArgs(row.args));
-        auto r = runProgram("shares-gen", row.args);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 3);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("FAIL ") + row.message + "\n");
+        testing_support::expectRefusal(runProgram("shares-gen", row.args), 3,
+                                       std::string("FAIL ") + row.message + "\n");
     }
 }
 
 TEST(SharesGen, RefusesACountTooLargeForMemoryBeforeWritingAnything) {
-    if (testing_support::kSanitizedBuild)
-        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
-                        "lets a failed allocation throw std::bad_alloc";
+    SKIP_MEMORY_LIMITED_RUNS_WHEN_SANITIZED();
     procrun::RunOptions options;
     options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
     for (const char* n : {"2000000000", "2147483647"}) {
         SCOPED_TRACE(n);
-        auto r = runProgram("shares-gen", {n}, options);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 3);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "FAIL n = " + std::string(n) + " is too large: no memory for its amounts\n");
+        testing_support::expectRefusal(
+            runProgram("shares-gen", {n}, options), 3,
+            "FAIL n = " + std::string(n) + " is too large: no memory for its amounts\n");
     }
     // Under the same limit a count that fits gives the usual test.
     auto fits = runProgram("shares-gen", {"100000"}, options);

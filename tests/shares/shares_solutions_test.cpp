@@ -123,13 +123,10 @@ TEST(SharesSolutions, SimulationRejectsCountsBelowOne) {
     }
 }
 
-// How the simulation refuses a count it cannot hold: exit 1, nothing on standard output,
-// and this message on standard error.
+// How the simulation refuses a count it cannot hold.
 void expectNoMemory(const procrun::RunResult& r, const std::string& count) {
-    EXPECT_TRUE(r.status.exited) << r.status.describe();
-    EXPECT_EQ(r.status.exitCode, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "shares-solution-simulation: no memory for " + count + " positions\n");
+    testing_support::expectRefusal(
+        r, 1, "shares-solution-simulation: no memory for " + count + " positions\n");
 }
 
 TEST(SharesSolutions, SimulationRefusesCountsBeyondTheLargestArray) {
@@ -141,9 +138,7 @@ TEST(SharesSolutions, SimulationRefusesCountsBeyondTheLargestArray) {
 }
 
 TEST(SharesSolutions, SimulationRefusesCountsTooLargeForMemory) {
-    if (testing_support::kSanitizedBuild)
-        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
-                        "lets a failed allocation throw std::bad_alloc";
+    SKIP_MEMORY_LIMITED_RUNS_WHEN_SANITIZED();
     procrun::RunOptions options;
     options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
     for (const char* count : {"1000000000000000000", "2000000000"}) {

@@ -99,12 +99,9 @@ TEST(SpiralSolutions, AnyWhiteSpaceSeparatesTheFields) {
 
 TEST(SpiralSolutions, NegativeCountIsRefusedOnStandardError) {
     for (const auto& s : kAll) {
-        auto r = runProgram(s.name, {}, "-2\n3 4\n");
         SCOPED_TRACE(s.name);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string(s.name) + ": the number of steps is negative (-2)\n");
+        testing_support::expectRefusal(runProgram(s.name, {}, "-2\n3 4\n"), 1,
+                                       std::string(s.name) + ": the number of steps is negative (-2)\n");
         // The most negative count as well, without the process (no sizing, no crash).
         auto low = spiral_in_process::run(s.entry, "-2147483648\n");
         EXPECT_EQ(low.exitCode, 1);
@@ -114,9 +111,7 @@ TEST(SpiralSolutions, NegativeCountIsRefusedOnStandardError) {
 }
 
 TEST(SpiralSolutions, CountTooLargeForMemoryIsRefusedOnStandardError) {
-    if (testing_support::kSanitizedBuild)
-        GTEST_SKIP() << "AddressSanitizer neither starts under a 2 GB address-space limit nor "
-                        "lets a failed allocation throw std::bad_alloc";
+    SKIP_MEMORY_LIMITED_RUNS_WHEN_SANITIZED();
     procrun::RunOptions options;
     options.addressSpaceLimitBytes = testing_support::kTwoGigabytes;
     const struct {
@@ -130,12 +125,10 @@ TEST(SpiralSolutions, CountTooLargeForMemoryIsRefusedOnStandardError) {
         const auto& s = kAll[p];
         for (const auto& row : rows) {
             options.input = row.input;
-            auto r = runProgram(s.name, {}, options);
             SCOPED_TRACE(std::string(s.name) + " on " + row.input);
-            EXPECT_TRUE(r.status.exited) << r.status.describe();
-            EXPECT_EQ(r.status.exitCode, 1);
-            EXPECT_EQ(r.out, "");
-            EXPECT_EQ(r.err, std::string(s.name) + ": no memory for " + row.count + " steps\n");
+            testing_support::expectRefusal(runProgram(s.name, {}, options), 1,
+                                           std::string(s.name) + ": no memory for " + row.count +
+                                               " steps\n");
         }
         // Under the same limit a test that fits is answered as always.
         options.input = "4\n1 1 2 1\n";

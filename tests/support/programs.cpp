@@ -36,6 +36,13 @@ procrun::RunResult runProgram(const std::string& program, const std::vector<std:
     return procrun::run(argv, options);
 }
 
+void expectRefusal(const procrun::RunResult& r, int exitCode, const std::string& err) {
+    EXPECT_TRUE(r.status.exited) << r.status.describe();
+    EXPECT_EQ(r.status.exitCode, exitCode);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
+}
+
 ScratchDir::ScratchDir() {
     std::string base = std::filesystem::temp_directory_path().string() + "/contest-test-XXXXXX";
     std::vector<char> buf(base.begin(), base.end());

@@ -38,6 +38,16 @@ constexpr bool kSanitizedBuild =
     false;
 #endif
 
+// Skips the calling test in a sanitized build: it needs runs under an address-space limit.
+#define SKIP_MEMORY_LIMITED_RUNS_WHEN_SANITIZED()                                           \
+    if (testing_support::kSanitizedBuild)                                                   \
+    GTEST_SKIP() << "AddressSanitizer neither starts under a small address-space limit nor " \
+                    "lets a failed allocation throw std::bad_alloc"
+
+// A refused run: it exited with `exitCode`, wrote nothing on standard output and exactly
+// `err` on standard error.
+void expectRefusal(const procrun::RunResult& r, int exitCode, const std::string& err);
+
 // A fresh empty directory for the calling test, removed by the caller's ScratchDir.
 class ScratchDir {
 public:

@@ -41,9 +41,7 @@ TEST(TwoWalks, CountsDistinctPositions) {
 }
 
 TEST(TwoWalks, CountsTooLargeForMemoryAreRefused) {
-    if (testing_support::kSanitizedBuild)
-        GTEST_SKIP() << "AddressSanitizer neither starts under a 64 MB address-space limit nor "
-                        "lets a failed allocation throw std::bad_alloc";
+    SKIP_MEMORY_LIMITED_RUNS_WHEN_SANITIZED();
     // Under a 64 MB limit the set holds about a million positions: walks of some 10^8 and
     // 10^9 distinct points outgrow it within a second.
     procrun::RunOptions options;
@@ -58,12 +56,10 @@ TEST(TwoWalks, CountsTooLargeForMemoryAreRefused) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.input);
         options.input = row.input;
-        auto r = testing_support::runProgram("twowalks-solution-slow", {}, options);
-        EXPECT_TRUE(r.status.exited) << r.status.describe();
-        EXPECT_EQ(r.status.exitCode, 1);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("twowalks-solution-slow: no memory for the positions of walks with ") +
-                             row.counts + "\n");
+        testing_support::expectRefusal(
+            testing_support::runProgram("twowalks-solution-slow", {}, options), 1,
+            std::string("twowalks-solution-slow: no memory for the positions of walks with ") +
+                row.counts + "\n");
     }
     // Under the same limit walks that fit are counted as always.
     options.input = "3 5 2 2";
