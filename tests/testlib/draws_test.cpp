@@ -2,6 +2,7 @@
 // state after seeding, then every draw of every list, one list after another, from one stream.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <fstream>
@@ -232,6 +233,13 @@ TEST(RandomSource, VersionZeroComposesSixtyThreeBitsFromTwoThirtyOneBitDraws) {
         registerGen(1, argv, version);
         EXPECT_EQ(test_access::nextBits(63), (high << 32) ^ low) << "version " << version;
     }
+}
+
+// A 64-bit range far wider than int comes back whole.
+TEST(RandomSource, WideLongLongRangeIsNotCutToInt) {
+    long long widest = 0;
+    for (int i = 0; i < 20; ++i) widest = std::max(widest, rnd.next(0LL, 1LL << 40));
+    EXPECT_GT(widest, static_cast<long long>(INT_MAX));
 }
 
 }  // namespace
