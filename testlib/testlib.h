@@ -562,8 +562,9 @@ private:
             while (p != stop && !testlib_detail::isBlank(static_cast<unsigned char>(*p))) ++p;
             token.append(start, static_cast<size_t>(p - start));
             pos_ += static_cast<size_t>(p - start);
+            // The message shows the token up to the byte that passes the limit.
             if (token.size() > testlib_detail::kMaxTokenLength) {
-                token.resize(testlib_detail::kMaxTokenLength);
+                token.resize(testlib_detail::kMaxTokenLength + 1);
                 fail(_pe, "Length of token exceeds 33554432, token is '" +
                               testlib_detail::shortenToken(token) + "...'");
             }

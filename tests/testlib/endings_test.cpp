@@ -151,6 +151,13 @@ TEST(Endings, TokenReading) {
     const std::string pe = "wrong output format ";
     const std::string huge(33554433, '7');
     const std::string short7 = std::string(30, '7') + "..." + std::string(31, '7');
+    // A token past the limit whose every byte differs from its neighbours, so that the bytes
+    // shown at each end of the message pin down exactly where the token was cut.
+    std::string letters(33554440, ' ');
+    for (size_t i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i % 26);
+    // The first 33554433 bytes: the first 30, "...", and the 31 that end with byte 33554432.
+    const std::string cut = letters.substr(0, 30) + "..." + letters.substr(33554433 - 31, 31);
+    const std::string tooLong = "Length of token exceeds 33554432, token is '" + cut + "...'";
     const std::vector<Case> cases = {
         {"readInteger is a 32-bit read", {"integer"}, kPlain, "-9223372036854775808", "",
          pe + "Expected int32, but \"-9223372036854775808\" found\n", 2},
@@ -175,6 +182,10 @@ TEST(Endings, TokenReading) {
          pe + "Expected integer, but \"" + short7 + "\" found\n", 2},
         {"33554433-byte token is too long", {"int"}, kPlain, huge, "",
          pe + "Length of token exceeds 33554432, token is '" + short7 + "...'\n", 2},
+        {"too long: shown up to the byte past the limit", {"int"}, kPlain, letters + " 1", "",
+         pe + tooLong + "\n", 2},
+        {"too long in the test file", {"inf.integer"}, kPlain, "", letters,
+         "FAIL " + tooLong + " ({dir}/test.txt)\n", 3},
     };
     for (const auto& c : cases) check(c);
 }
