@@ -10,8 +10,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace procrun {
 
@@ -23,6 +25,13 @@ using Clock = std::chrono::steady_clock;
     throw std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+void closeFd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+// Both ends are close-on-exec: a child gets only what it dup2()s onto its standard streams.
+// Whatever is still open (not -1) is closed when the pipe goes, on every way out.
 struct Pipe {
     int r = -1, w = -1;
     Pipe() {
@@ -31,12 +40,13 @@ struct Pipe {
         r = fds[0];
         w = fds[1];
     }
+    ~Pipe() {
+        closeFd(r);
+        closeFd(w);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
 };
-
-void closeFd(int& fd) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-}
 
 // Writing to a child that has closed its input must give EPIPE here, not kill us.
 void ignoreSigpipeInParent() {
@@ -53,9 +63,54 @@ struct Limits {
     unsigned long long addressSpaceBytes = 0;
 };
 
-// In the child: wire the standard streams, reset what exec would inherit, and exec.
-// Only async-signal-safe calls here: the caller may have other threads.
-[[noreturn]] void execChild(char* const* argv, int in, int out, int err, Limits limits) {
+// Everything the child needs to exec, built before fork(): after it the child may only make
+// async-signal-safe calls (the caller may have other threads), so it must not allocate.
+struct ExecPlan {
+    std::vector<std::string> candidates;  // the paths to try, in order
+    std::vector<char*> paths;             // their c_str()s
+    std::vector<char*> argv;              // the arguments as given, null-terminated
+    std::vector<char*> shellArgv;         // "/bin/sh", the candidate, argv[1..], null
+};
+
+// The candidates are those execvp tries: the name itself when it holds a '/', else the
+// name in each PATH entry ("/bin:/usr/bin" without PATH; an empty entry is the current
+// directory). An empty name has none and fails with ENOENT.
+ExecPlan planExec(const std::vector<std::string>& argv) {
+    ExecPlan plan;
+    const std::string& name = argv[0];
+    if (name.find('/') != std::string::npos) {
+        plan.candidates.push_back(name);
+    } else if (!name.empty()) {
+        const char* env = std::getenv("PATH");
+        const std::string path = env != nullptr ? env : "/bin:/usr/bin";
+        size_t begin = 0;
+        while (true) {
+            size_t end = path.find(':', begin);
+            std::string dir = path.substr(begin, end == std::string::npos ? end : end - begin);
+            plan.candidates.push_back(dir.empty() ? name : dir + "/" + name);
+            if (end == std::string::npos) break;
+            begin = end + 1;
+        }
+    }
+    for (auto& c : plan.candidates) plan.paths.push_back(c.data());
+    for (const auto& a : argv) plan.argv.push_back(const_cast<char*>(a.c_str()));
+    plan.argv.push_back(nullptr);
+    plan.shellArgv.push_back(const_cast<char*>("/bin/sh"));
+    plan.shellArgv.push_back(nullptr);  // the candidate, set in the child
+    plan.shellArgv.insert(plan.shellArgv.end(), plan.argv.begin() + 1, plan.argv.end());
+    return plan;
+}
+
+// Errors of a candidate that is simply not there: execvp goes on to the next one.
+bool notHere(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ESTALE || error == ENODEV ||
+           error == ETIMEDOUT;
+}
+
+// In the child: wire the standard streams, reset what exec would inherit, and exec. If no
+// candidate can be executed, the errno goes to `status` (close-on-exec, so the parent reads
+// nothing at all when exec succeeds) and the child exits.
+[[noreturn]] void execChild(ExecPlan& plan, int in, int out, int err, int status, Limits limits) {
     setpgid(0, 0);
     dup2(in, 0);
     dup2(out, 1);
@@ -87,22 +142,60 @@ struct Limits {
             _exit(127);
         }
     }
-    execv(argv[0], argv);
-    const char msg[] = "procrun: cannot execute the program\n";
-    (void)!write(2, msg, sizeof msg - 1);
+    // As execvp: a candidate that is not there, or not executable, is passed over; any
+    // other error ends the search. EACCES is reported if any candidate gave it.
+    int error = ENOENT;
+    bool denied = false, stopped = false;
+    for (char* path : plan.paths) {
+        execv(path, plan.argv.data());
+        if (errno == ENOEXEC) {
+            plan.shellArgv[1] = path;
+            execv("/bin/sh", plan.shellArgv.data());
+        }
+        error = errno;
+        if (error == EACCES) {
+            denied = true;
+        } else if (!notHere(error)) {
+            stopped = true;
+            break;
+        }
+    }
+    if (denied && !stopped) error = EACCES;
+    (void)!write(status, &error, sizeof error);
     _exit(127);
 }
 
-pid_t spawn(const std::vector<std::string>& argv, int in, int out, int err, Limits limits = {}) {
+// A child in its own process group, or, when it could not be started, the errno why (the
+// child is then reaped already).
+struct Spawned {
+    pid_t pid = -1;
+    int error = 0;
+};
+
+Spawned spawn(const std::vector<std::string>& argv, int in, int out, int err, Limits limits = {}) {
     if (argv.empty()) throw std::invalid_argument("empty command");
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    ExecPlan plan = planExec(argv);
+    Pipe status;
     pid_t pid = fork();
     if (pid < 0) fail("fork");
-    if (pid == 0) execChild(args.data(), in, out, err, limits);
+    if (pid == 0) execChild(plan, in, out, err, status.w, limits);
     setpgid(pid, pid);  // both sides set it, so the group exists before either goes on
-    return pid;
+    closeFd(status.w);
+    // End of file without a byte: exec closed the pipe, the program runs.
+    int error = 0;
+    size_t got = 0;
+    while (got < sizeof error) {
+        ssize_t n = read(status.r, reinterpret_cast<char*>(&error) + got, sizeof error - got);
+        if (n > 0)
+            got += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    if (got < sizeof error) return {pid, 0};
+    int ws = 0;
+    while (waitpid(pid, &ws, 0) < 0 && errno == EINTR) {
+    }
+    return {-1, error};
 }
 
 double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
@@ -137,7 +230,14 @@ struct Child {
         pidfd = static_cast<int>(syscall(SYS_pidfd_open, p, 0));
 #endif
     }
-    ~Child() { closeFd(pidfd); }
+    // A child still running when we leave early (an exception) is killed, not left behind.
+    ~Child() {
+        if (pid > 0) {
+            kill();
+            reap();
+        }
+        closeFd(pidfd);
+    }
 
     void poll() {
         if (done) return;
@@ -148,12 +248,12 @@ struct Child {
         }
     }
     void kill() {
-        if (done) return;
+        if (done || pid <= 0) return;
         ::kill(-pid, SIGKILL);
         killed = true;
     }
     void reap() {
-        if (done) return;
+        if (done || pid <= 0) return;
         while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {
         }
         done = true;
@@ -162,29 +262,31 @@ struct Child {
 };
 
 // One pass of reading every open source and writing the pending input, waiting at most
-// waitMs for something to happen.
+// waitMs for something to happen. The descriptors are the pipes' own fields: closing one
+// here sets it to -1 there, so nothing is closed twice.
 struct Pump {
     struct Source {
-        int fd;
+        int* fd;
         std::string* sink;
     };
     std::vector<Source> sources;
-    int inFd = -1;
+    int* inFd = nullptr;  // the child's standard input, when we feed it
     const std::string* input = nullptr;
     size_t written = 0;
 
     bool active() const {
         for (const auto& s : sources)
-            if (s.fd >= 0) return true;
+            if (*s.fd >= 0) return true;
         return false;
     }
+    bool writing() const { return inFd != nullptr && *inFd >= 0; }
 
     // Waits at most waitMs for output, room for input, or one of the children ending.
     void step(int waitMs, std::initializer_list<const Child*> children) {
         std::vector<pollfd> fds;
         for (const auto& s : sources)
-            if (s.fd >= 0) fds.push_back({s.fd, POLLIN, 0});
-        if (inFd >= 0) fds.push_back({inFd, POLLOUT, 0});
+            if (*s.fd >= 0) fds.push_back({*s.fd, POLLIN, 0});
+        if (writing()) fds.push_back({*inFd, POLLOUT, 0});
         bool canWake = !fds.empty();
         for (const Child* c : children) {
             if (c->done) continue;
@@ -201,28 +303,28 @@ struct Pump {
         if (r <= 0) return;
         char buf[65536];
         for (auto& s : sources) {
-            if (s.fd < 0) continue;
+            if (*s.fd < 0) continue;
             for (const auto& p : fds) {
-                if (p.fd != s.fd || p.revents == 0) continue;
-                ssize_t n = read(s.fd, buf, sizeof buf);
+                if (p.fd != *s.fd || p.revents == 0) continue;
+                ssize_t n = read(*s.fd, buf, sizeof buf);
                 if (n > 0)
                     s.sink->append(buf, static_cast<size_t>(n));
                 else if (n == 0 || (errno != EINTR && errno != EAGAIN))
-                    closeFd(s.fd);
+                    closeFd(*s.fd);
             }
         }
-        if (inFd >= 0) {
+        if (writing()) {
             for (const auto& p : fds) {
-                if (p.fd != inFd || p.revents == 0) continue;
+                if (p.fd != *inFd || p.revents == 0) continue;
                 if (written < input->size()) {
                     size_t chunk = std::min<size_t>(input->size() - written, 65536);
-                    ssize_t n = write(inFd, input->data() + written, chunk);
+                    ssize_t n = write(*inFd, input->data() + written, chunk);
                     if (n > 0)
                         written += static_cast<size_t>(n);
                     else if (errno != EINTR && errno != EAGAIN)
-                        closeFd(inFd);  // the child closed its input
+                        closeFd(*inFd);  // the child closed its input
                 }
-                if (inFd >= 0 && written >= input->size()) closeFd(inFd);
+                if (*inFd >= 0 && written >= input->size()) closeFd(*inFd);
             }
         }
     }
@@ -233,6 +335,13 @@ double since(Clock::time_point start) {
 }
 
 }  // namespace
+
+StartError::StartError(std::string program, int error, std::string side)
+    : std::runtime_error("cannot start " + (side.empty() ? "" : "the " + side + " ") + "'" +
+                         program + "': " + std::strerror(error)),
+      program_(std::move(program)),
+      error_(error),
+      side_(std::move(side)) {}
 
 std::string Status::describe() const {
     if (timedOut) return "timed out";
@@ -245,9 +354,11 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     ignoreSigpipeInParent();
     Pipe in, out, err;
     auto start = Clock::now();
+    Spawned spawned = spawn(argv, in.r, out.w, err.w,
+                            Limits{options.stackLimitBytes, options.addressSpaceLimitBytes});
+    if (spawned.error != 0) throw StartError(argv[0], spawned.error);
     Child child;
-    child.start(spawn(argv, in.r, out.w, err.w,
-                      Limits{options.stackLimitBytes, options.addressSpaceLimitBytes}));
+    child.start(spawned.pid);
     closeFd(in.r);
     closeFd(out.w);
     closeFd(err.w);
@@ -255,10 +366,10 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
 
     RunResult result;
     Pump pump;
-    pump.sources = {{out.r, &result.out}, {err.r, &result.err}};
-    pump.inFd = in.w;
+    pump.sources = {{&out.r, &result.out}, {&err.r, &result.err}};
+    pump.inFd = &in.w;
     pump.input = &options.input;
-    if (options.input.empty()) closeFd(pump.inFd);
+    if (options.input.empty()) closeFd(in.w);
 
     while (pump.active() || !child.done) {
         double left = options.timeoutSeconds - since(start);
@@ -270,9 +381,8 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
         child.poll();
     }
     child.reap();
-    // Descendants of a killed child may still hold the pipes; read nothing more.
-    for (auto& s : pump.sources) closeFd(s.fd);
-    closeFd(pump.inFd);
+    // Descendants of a killed child may still hold the pipes; read nothing more (the pipes
+    // close what is left as they go).
     result.status = toStatus(child.ws, child.ru, child.killed);
     result.seconds = since(start);
     return result;
@@ -283,9 +393,19 @@ InteractResult interact(const std::vector<std::string>& judge,
     ignoreSigpipeInParent();
     Pipe toContestant, toJudge, judgeErr, contestantErr;
     auto start = Clock::now();
+    Spawned spawned = spawn(judge, toJudge.r, toContestant.w, judgeErr.w);
+    if (spawned.error != 0) throw StartError(judge[0], spawned.error, "judge");
     Child j, c;
-    j.start(spawn(judge, toJudge.r, toContestant.w, judgeErr.w));
-    c.start(spawn(contestant, toContestant.r, toJudge.w, contestantErr.w));
+    j.start(spawned.pid);
+    spawned = spawn(contestant, toContestant.r, toJudge.w, contestantErr.w);
+    if (spawned.error != 0) {
+        // The judge would wait for a partner that never comes: end it and its group now.
+        // The pipes are closed as they go out of scope.
+        j.kill();
+        j.reap();
+        throw StartError(contestant[0], spawned.error, "contestant");
+    }
+    c.start(spawned.pid);
     // Only the children may hold the dialogue pipes, so that each sees the other's end.
     closeFd(toContestant.r);
     closeFd(toContestant.w);
@@ -296,7 +416,7 @@ InteractResult interact(const std::vector<std::string>& judge,
 
     InteractResult result;
     Pump pump;
-    pump.sources = {{judgeErr.r, &result.judgeErr}, {contestantErr.r, &result.contestantErr}};
+    pump.sources = {{&judgeErr.r, &result.judgeErr}, {&contestantErr.r, &result.contestantErr}};
 
     while (pump.active() || !j.done || !c.done) {
         double left = timeoutSeconds - since(start);
@@ -311,7 +431,6 @@ InteractResult interact(const std::vector<std::string>& judge,
     }
     j.reap();
     c.reap();
-    for (auto& s : pump.sources) closeFd(s.fd);
     result.judge = toStatus(j.ws, j.ru, j.killed);
     result.contestant = toStatus(c.ws, c.ru, c.killed);
     result.seconds = since(start);

@@ -2,6 +2,7 @@
 // run one program on a given standard input, or join an interactive program to its judge.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,30 @@ struct RunResult {
     double seconds = 0;  // wall time
 };
 
-// Runs argv[0] (a path) with the arguments argv[1..].
+// A program that could not be started: no such file, no permission to execute it, and so
+// on. Nothing of it ran. Thrown only after every process already started for the call has
+// been killed and reaped and every pipe closed.
+class StartError : public std::runtime_error {
+public:
+    // side: "judge" or "contestant" from interact(), empty from run().
+    StartError(std::string program, int error, std::string side = "");
+    const std::string& program() const { return program_; }  // the name as given
+    int error() const { return error_; }                     // errno of the failed exec
+    const std::string& side() const { return side_; }
+
+private:
+    std::string program_;
+    int error_;
+    std::string side_;
+};
+
+// How both run() and interact() find a program, as a shell or execvp does: a name with a
+// '/' is a path; a bare name is looked for in each PATH entry in turn (an empty entry is
+// the current directory; without PATH, "/bin:/usr/bin"). A file that cannot be executed
+// is passed over, and reported only when nothing after it can be; a file exec rejects as
+// no executable format (a script without "#!") is run by /bin/sh.
+
+// Runs argv[0] with the arguments argv[1..]. Throws StartError when it cannot be started.
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 struct InteractResult {
@@ -52,7 +76,8 @@ struct InteractResult {
 
 // Joins the two programs crosswise: each one's standard output is the other's standard
 // input. Both start with SIGPIPE at its default action. When the time limit passes, both
-// are killed. Standard error of each is collected.
+// are killed. Standard error of each is collected. The judge is started first; when the
+// contestant then cannot be started, the judge is killed and StartError names the side.
 InteractResult interact(const std::vector<std::string>& judge,
                         const std::vector<std::string>& contestant,
                         double timeoutSeconds = 20);

@@ -1,6 +1,12 @@
 // The process runner and crosswise joiner used by all suites, and the 256 MB stack.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+
 #include "programs.h"
 
 using procrun::run;
@@ -9,6 +15,12 @@ using procrun::RunOptions;
 namespace {
 
 const std::string kShell = "/bin/sh";
+
+size_t openDescriptors() {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) n += e.exists() ? 1 : 0;
+    return n;
+}
 
 TEST(Runner, CollectsOutputErrorAndExitCode) {
     RunOptions o;
@@ -65,6 +77,24 @@ TEST(Runner, ChildStartsWithTheAddressSpaceLimit) {
     EXPECT_EQ(r.out, "65536\n65536\n");
 }
 
+TEST(Runner, FindsABareNameInPath) {
+    auto r = run({"sh", "-c", "echo found"});
+    EXPECT_TRUE(r.status.ok()) << r.status.describe() << r.err;
+    EXPECT_EQ(r.out, "found\n");
+}
+
+TEST(Runner, ThrowsStartErrorNamingAProgramThatCannotStart) {
+    try {
+        run({"no-such-program-anywhere", "arg"});
+        FAIL() << "no StartError";
+    } catch (const procrun::StartError& e) {
+        EXPECT_EQ(e.program(), "no-such-program-anywhere");
+        EXPECT_EQ(e.error(), ENOENT);
+        EXPECT_EQ(e.side(), "");
+        EXPECT_STREQ(e.what(), "cannot start 'no-such-program-anywhere': No such file or directory");
+    }
+}
+
 TEST(Interact, JoinsBothSidesCrosswise) {
     // The judge asks, the contestant answers with the number plus one.
     auto r = procrun::interact(
@@ -87,6 +117,28 @@ TEST(Interact, KillsBothAtTheTimeLimit) {
     auto r = procrun::interact({kShell, "-c", "read x"}, {kShell, "-c", "read y"}, 0.3);
     EXPECT_TRUE(r.judge.timedOut);
     EXPECT_TRUE(r.contestant.timedOut);
+}
+
+// The judge is already running when the contestant fails: it is killed and reaped, and
+// every pipe is closed, before the error comes back.
+TEST(Interact, ContestantThatCannotStartEndsTheJudgeAndLeavesNothingOpen) {
+    const size_t before = openDescriptors();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        procrun::interact({kShell, "-c", "sleep 30"}, {"/nonexistent/contestant"}, 60);
+        FAIL() << "no StartError";
+    } catch (const procrun::StartError& e) {
+        EXPECT_EQ(e.side(), "contestant");
+        EXPECT_EQ(e.program(), "/nonexistent/contestant");
+        EXPECT_EQ(e.error(), ENOENT);
+        EXPECT_STREQ(e.what(),
+                     "cannot start the contestant '/nonexistent/contestant': No such file or directory");
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5);
+    EXPECT_EQ(openDescriptors(), before);
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);  // no child left, not even a zombie
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(InteractTool, ReportsBothEndingsAndPassesTheJudgeExitCode) {
