@@ -3,8 +3,17 @@
 //
 //   interact [--timeout SECONDS] JUDGE [ARGS...] -- CONTESTANT [ARGS...]
 //
-// The judge's standard error is passed through; a summary follows on standard output.
-// The exit code is the judge's, or 124 when the time limit was reached.
+// JUDGE and CONTESTANT are found as a shell finds them: a name with a '/' is a path, a bare
+// name is looked up in PATH; a script without "#!" is run by /bin/sh. The time limit is 20
+// seconds unless given. The judge's standard error is passed through; a summary follows on
+// standard output. Exit codes, apart from a judge's own verdicts:
+//   the judge's exit code   when the judge exited by itself
+//   124                     the time limit was reached; both were killed
+//   125                     the judge was killed by a signal
+//   126                     usage error, or this tool failed (pipe, fork, ...)
+//   127                     the judge or the contestant could not be started; one line
+//                           on standard error says which, its name and why, e.g.
+//                           "interact: cannot start the contestant 'sol': No such file or directory"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,9 +24,14 @@
 
 namespace {
 
+constexpr int kTimedOut = 124;
+constexpr int kJudgeSignaled = 125;
+constexpr int kToolFailed = 126;  // also a usage error
+constexpr int kCannotStart = 127;
+
 int usage() {
     std::cerr << "usage: interact [--timeout SECONDS] JUDGE [ARGS...] -- CONTESTANT [ARGS...]\n";
-    return 2;
+    return kToolFailed;
 }
 
 }  // namespace
@@ -47,9 +61,12 @@ int main(int argc, char** argv) {
     procrun::InteractResult r;
     try {
         r = procrun::interact(judge, contestant, timeout);
+    } catch (const procrun::StartError& e) {
+        std::cerr << "interact: " << e.what() << "\n";
+        return kCannotStart;
     } catch (const std::exception& e) {
         std::cerr << "interact: " << e.what() << "\n";
-        return 2;
+        return kToolFailed;
     }
     std::cerr << r.judgeErr;
     std::cout << "judge: " << r.judge.describe() << "\n"
@@ -59,6 +76,6 @@ int main(int argc, char** argv) {
               << " MB\n"
               << "contestant cpu: " << r.contestant.cpuSeconds << " s, peak "
               << r.contestant.peakRssKb / 1024.0 << " MB\n";
-    if (r.judge.timedOut || r.contestant.timedOut) return 124;
-    return r.judge.exited ? r.judge.exitCode : 125;
+    if (r.judge.timedOut || r.contestant.timedOut) return kTimedOut;
+    return r.judge.exited ? r.judge.exitCode : kJudgeSignaled;
 }

@@ -1,16 +1,20 @@
 // The process runner and crosswise joiner used by all suites, and the 256 MB stack.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "programs.h"
 
 using procrun::run;
 using procrun::RunOptions;
+using testing_support::ScratchDir;
+using testing_support::tool;
 
 namespace {
 
@@ -142,7 +146,7 @@ TEST(Interact, ContestantThatCannotStartEndsTheJudgeAndLeavesNothingOpen) {
 }
 
 TEST(InteractTool, ReportsBothEndingsAndPassesTheJudgeExitCode) {
-    auto r = run({testing_support::tool("interact"), "--timeout", "10", kShell, "-c",
+    auto r = run({tool("interact"), "--timeout", "10", kShell, "-c",
                   "echo hi; read x; echo verdict >&2; exit 3", "--", kShell, "-c", "read l; echo $l"});
     EXPECT_EQ(r.status.exitCode, 3);
     EXPECT_EQ(r.err, "verdict\n");
@@ -150,9 +154,136 @@ TEST(InteractTool, ReportsBothEndingsAndPassesTheJudgeExitCode) {
 }
 
 TEST(InteractTool, RejectsAMissingContestant) {
-    auto r = run({testing_support::tool("interact"), kShell});
-    EXPECT_EQ(r.status.exitCode, 2);
-    EXPECT_NE(r.err.find("usage"), std::string::npos);
+    auto r = run({tool("interact"), kShell});
+    testing_support::expectRefusal(
+        r, 126, "usage: interact [--timeout SECONDS] JUDGE [ARGS...] -- CONTESTANT [ARGS...]\n");
+}
+
+// A file laid out below a scratch directory: a regular file with a mode, or, when linkTo
+// is set, a symbolic link to it.
+struct Entry {
+    std::string path;
+    std::string content;
+    mode_t mode = 0644;
+    std::string linkTo;
+};
+
+void layOut(const ScratchDir& dir, const std::vector<Entry>& entries) {
+    for (const auto& e : entries) {
+        const std::string path = dir.file(e.path);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (!e.linkTo.empty()) {
+            std::filesystem::create_symlink(e.linkTo, path);
+            continue;
+        }
+        testing_support::writeFile(path, e.content);
+        ASSERT_EQ(chmod(path.c_str(), e.mode), 0);
+    }
+}
+
+// Runs the interact tool (time limit 30 s) as a shell in `dir` would, with pathPrefix put
+// before the inherited PATH ("bin:" adds dir/bin, ":" the current directory); without a
+// prefix, PATH is unset.
+procrun::RunResult interactTool(const std::string& dir, const std::optional<std::string>& pathPrefix,
+                                const std::vector<std::string>& args) {
+    std::vector<std::string> argv{
+        kShell, "-c",
+        "cd \"$1\" || exit 99\n"
+        "if [ \"$2\" = -u ]; then unset PATH; else PATH=\"$2$PATH\"; export PATH; fi\n"
+        "shift 2\n"
+        "exec \"$@\"\n",
+        "sh", dir, pathPrefix.value_or("-u"), tool("interact"), "--timeout", "30"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run(argv, {"", 60});
+}
+
+TEST(InteractTool, FindsTheJudgeAndTheContestantThroughPath) {
+    ScratchDir dir;
+    testing_support::writeFile(dir.file("test.txt"), "5\n5 0 7 1 2\n");
+    const std::string binDir =
+        std::filesystem::path(testing_support::bin("hiddenarray-solution")).parent_path().string();
+    auto r = interactTool(dir.path(), binDir + ":",
+                          {"hiddenarray-interactor", "test.txt", "out.txt", "--", "hiddenarray-solution"});
+    EXPECT_EQ(r.status.exitCode, 0) << r.status.describe() << r.out;
+    EXPECT_EQ(r.err, "ok Array was guessed correctly\n");
+    EXPECT_EQ(testing_support::readFile(dir.file("out.txt")), "5 0 7 1 2 ");
+}
+
+// A contestant that answers one more than it is sent; without "#!", so exec refuses it and
+// it runs by /bin/sh.
+const char kPlusOne[] = "read n; echo $((n + 1))\n";
+
+TEST(InteractTool, FindsTheContestantAsAShellDoes) {
+    struct Form {
+        const char* what;
+        std::vector<Entry> files;
+        std::optional<std::string> pathPrefix;
+        std::vector<std::string> contestant;
+    };
+    const std::vector<Form> forms = {
+        {"an interpreter from PATH with a script", {{"plus.sh", kPlusOne}}, "", {"sh", "plus.sh"}},
+        {"a path to a script without #!", {{"plus", kPlusOne, 0755}}, "", {"./plus"}},
+        {"a bare name in a PATH directory", {{"bin/plus", kPlusOne, 0755}}, "bin:", {"plus"}},
+        {"a bare name past one without execute permission",
+         {{"denied/plus", kPlusOne, 0644}, {"bin/plus", kPlusOne, 0755}}, "denied:bin:", {"plus"}},
+        {"a bare name past an entry that is no directory",
+         {{"file", ""}, {"bin/plus", kPlusOne, 0755}}, "file:bin:", {"plus"}},
+        {"a bare name in the current directory, an empty entry", {{"plus", kPlusOne, 0755}}, ":", {"plus"}},
+        {"PATH unset: sh from /bin", {{"plus.sh", kPlusOne}}, std::nullopt, {"sh", "plus.sh"}},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        ScratchDir dir;
+        layOut(dir, f.files);
+        std::vector<std::string> args{"sh", "-c", "echo 41; read x; [ \"$x\" = 42 ]", "--"};
+        args.insert(args.end(), f.contestant.begin(), f.contestant.end());
+        auto r = interactTool(dir.path(), f.pathPrefix, args);
+        EXPECT_EQ(r.status.exitCode, 0) << r.status.describe() << r.err;
+        EXPECT_NE(r.out.find("judge: exit 0\ncontestant: exit 0\n"), std::string::npos) << r.out;
+    }
+}
+
+// One line names the side, the program and the reason; exit 127 at once. The other side is
+// a 30-second sleep: ended at once only when it was killed, or never started.
+TEST(InteractTool, ReportsAProgramThatCannotStart) {
+    struct Failure {
+        const char* what;
+        std::vector<Entry> files;
+        std::string pathPrefix;
+        std::vector<std::string> judge, contestant;
+        std::string err;
+    };
+    const std::vector<std::string> sleeps{"sleep", "30"};
+    const std::string contestant = "interact: cannot start the contestant ";
+    const std::string judge = "interact: cannot start the judge ";
+    const std::vector<Failure> failures = {
+        {"a contestant's bare name found nowhere", {}, "", sleeps, {"no-such-contestant"},
+         contestant + "'no-such-contestant': No such file or directory\n"},
+        {"a missing contestant path", {}, "", sleeps, {"./missing", "arg"},
+         contestant + "'./missing': No such file or directory\n"},
+        {"a contestant without execute permission", {{"sol.txt", kPlusOne}}, "", sleeps, {"./sol.txt"},
+         contestant + "'./sol.txt': Permission denied\n"},
+        {"a contestant's bare name found only without execute permission",
+         {{"denied/plus", kPlusOne}}, "denied:", sleeps, {"plus"}, contestant + "'plus': Permission denied\n"},
+        {"a search that stops at an error other than absence",
+         {{"loop/plus", "", 0644, "plus"}, {"bin/plus", kPlusOne, 0755}}, "loop:bin:", sleeps, {"plus"},
+         contestant + "'plus': Too many levels of symbolic links\n"},
+        {"a missing judge", {}, "", {"./missing-judge", "test.txt"}, sleeps,
+         judge + "'./missing-judge': No such file or directory\n"},
+        {"a judge without execute permission", {{"judge.txt", "exit 0\n"}}, "", {"./judge.txt"}, sleeps,
+         judge + "'./judge.txt': Permission denied\n"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.what);
+        ScratchDir dir;
+        layOut(dir, f.files);
+        std::vector<std::string> args = f.judge;
+        args.push_back("--");
+        args.insert(args.end(), f.contestant.begin(), f.contestant.end());
+        auto r = interactTool(dir.path(), f.pathPrefix, args);
+        testing_support::expectRefusal(r, 127, f.err);
+        EXPECT_LT(r.seconds, 5);
+    }
 }
 
 // 150000 levels of about 1 KB need some 150 MB: far past the usual 8 MB.
