@@ -286,6 +286,12 @@ TEST(InteractTool, ReportsAProgramThatCannotStart) {
     }
 }
 
+TEST(Measure, ReportsAProgramThatCannotStartInsteadOfFigures) {
+    auto r = run({tool("measure"), "--label", "x", "no-such-program-anywhere", "arg"});
+    testing_support::expectRefusal(
+        r, 127, "measure: cannot start 'no-such-program-anywhere': No such file or directory\n");
+}
+
 // 150000 levels of about 1 KB need some 150 MB: far past the usual 8 MB.
 TEST(BigStack, DeepRecursionWorksWhenStartedWithEightMegabytes) {
     RunOptions o;
