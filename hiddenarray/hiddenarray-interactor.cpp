@@ -1,6 +1,7 @@
 // Judge side of the hidden-array dialogue: sends n, answers at most n XOR queries over
 // three positions, and copies the contestant's final guess into the output file.
 // It checks the form of the dialogue only; a checker compares the guess with the test.
+#include <csignal>
 #include <iostream>
 
 #include "testlib.h"
@@ -11,6 +12,10 @@ int a[MAX_N + 1];
 
 int main(int argc, char* argv[]) {
     registerInteraction(argc, argv);
+    // A contestant that has already ended must not take the judge down with it: a write to
+    // its closed pipe fails quietly instead of killing the process, and the next read from
+    // the contestant meets the end of its output and gives the verdict for that.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int n = inf.readInteger();
     // A count the array cannot hold (or a negative one) is a broken test: fail before

@@ -309,6 +309,34 @@ TEST(Joined, SlowSolutionIsStoppedAtTheLimitAndEndsPromptly) {
     EXPECT_EQ(j.result.contestant.signal, SIGPIPE);
 }
 
+// A contestant that ends early leaves the judge writing to a closed pipe; the judge still
+// gives the verdict for the end of the contestant's output, every time.
+TEST(Joined, ContestantThatEndsEarlyStillGetsAVerdict) {
+    struct Row {
+        std::string title, script;
+    };
+    const std::vector<Row> rows = {
+        {"never reads n", "exit 0"},
+        {"last query without a line end", "read n; printf '? 1 2 3'"},
+        {"query, then gone", "read n; printf '? 1 2 3\\n'"},
+    };
+    const std::string ended =
+        "wrong answer Incorrect query type, got '\xff' symbol at the beginning, instead of '?' or '!'\n";
+    for (const auto& row : rows) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            SCOPED_TRACE(row.title + ", attempt " + std::to_string(attempt));
+            ScratchDir dir;
+            writeFile(dir.file("test.txt"), "4\n5 0 7 1\n");
+            auto r = procrun::interact(
+                {bin("hiddenarray-interactor"), dir.file("test.txt"), dir.file("guess.txt")},
+                {"/bin/sh", "-c", row.script}, 20);
+            EXPECT_TRUE(r.judge.exited) << r.judge.describe();
+            EXPECT_EQ(r.judge.exitCode, 1);
+            EXPECT_EQ(r.judgeErr, ended);
+        }
+    }
+}
+
 TEST(Joined, TooShortArrayEndsWithTheRangeTextForK) {
     auto j = play("hiddenarray-solution", {1, 2, 3});
     EXPECT_EQ(j.result.judge.exitCode, 1);
