@@ -5,15 +5,22 @@
 //
 // JUDGE and CONTESTANT are found as a shell finds them: a name with a '/' is a path, a bare
 // name is looked up in PATH; a script without "#!" is run by /bin/sh. The time limit is 20
-// seconds unless given. The judge's standard error is passed through; a summary follows on
-// standard output. Exit codes, apart from a judge's own verdicts:
-//   the judge's exit code   when the judge exited by itself
-//   124                     the time limit was reached; both were killed
-//   125                     the judge was killed by a signal
-//   126                     usage error, or this tool failed (pipe, fork, ...)
-//   127                     the judge or the contestant could not be started; one line
-//                           on standard error says which, its name and why, e.g.
-//                           "interact: cannot start the contestant 'sol': No such file or directory"
+// seconds unless given. Both programs' standard error is passed on once they have ended,
+// each non-empty block under its own heading line ("== judge's standard error ==", then
+// "== contestant's standard error =="); a summary follows on standard output.
+//
+// The exit code is the ruling a judging system makes. A judge that ended by itself has
+// judged the dialogue; its rejection stands even when the contestant then outlived the
+// limit, but its acceptance does not: a contestant that does not end in time fails on time.
+//   judge exited with E, contestant ended by itself      E
+//   judge exited with E != 0, contestant killed at limit  E
+//   judge exited with 0, contestant killed at limit       124
+//   judge still running at the limit (both killed)        124
+//   judge killed by a signal before the limit             125
+//   usage error, or this tool failed (pipe, fork, ...)    126
+//   the judge or the contestant could not be started      127; one line on standard error
+//       says which, its name and why, e.g.
+//       "interact: cannot start the contestant 'sol': No such file or directory"
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -32,6 +39,14 @@ constexpr int kCannotStart = 127;
 int usage() {
     std::cerr << "usage: interact [--timeout SECONDS] JUDGE [ARGS...] -- CONTESTANT [ARGS...]\n";
     return kToolFailed;
+}
+
+// One program's standard error under its heading; nothing when it wrote none. The text is
+// ended with a line end when it has none, so that the next heading starts a line.
+void printBlock(const char* side, const std::string& text) {
+    if (text.empty()) return;
+    std::cerr << "== " << side << "'s standard error ==\n" << text;
+    if (text.back() != '\n') std::cerr << '\n';
 }
 
 }  // namespace
@@ -68,7 +83,8 @@ int main(int argc, char** argv) {
         std::cerr << "interact: " << e.what() << "\n";
         return kToolFailed;
     }
-    std::cerr << r.judgeErr;
+    printBlock("judge", r.judgeErr);
+    printBlock("contestant", r.contestantErr);
     std::cout << "judge: " << r.judge.describe() << "\n"
               << "contestant: " << r.contestant.describe() << "\n"
               << "wall: " << r.seconds << " s\n"
@@ -76,6 +92,8 @@ int main(int argc, char** argv) {
               << " MB\n"
               << "contestant cpu: " << r.contestant.cpuSeconds << " s, peak "
               << r.contestant.peakRssKb / 1024.0 << " MB\n";
-    if (r.judge.timedOut || r.contestant.timedOut) return kTimedOut;
-    return r.judge.exited ? r.judge.exitCode : kJudgeSignaled;
+    if (r.judge.timedOut) return kTimedOut;
+    if (!r.judge.exited) return kJudgeSignaled;
+    if (r.contestant.timedOut && r.judge.exitCode == 0) return kTimedOut;
+    return r.judge.exitCode;
 }

@@ -252,6 +252,8 @@ struct Child {
         ::kill(-pid, SIGKILL);
         killed = true;
     }
+    // Killed by us, and not ended by itself between its last poll and the kill.
+    bool killedAtLimit() const { return killed && WIFSIGNALED(ws) && WTERMSIG(ws) == SIGKILL; }
     void reap() {
         if (done || pid <= 0) return;
         while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {
@@ -374,6 +376,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     while (pump.active() || !child.done) {
         double left = options.timeoutSeconds - since(start);
         if (left <= 0) {
+            child.poll();
             child.kill();
             break;
         }
@@ -383,7 +386,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     child.reap();
     // Descendants of a killed child may still hold the pipes; read nothing more (the pipes
     // close what is left as they go).
-    result.status = toStatus(child.ws, child.ru, child.killed);
+    result.status = toStatus(child.ws, child.ru, child.killedAtLimit());
     result.seconds = since(start);
     return result;
 }
@@ -421,6 +424,9 @@ InteractResult interact(const std::vector<std::string>& judge,
     while (pump.active() || !j.done || !c.done) {
         double left = timeoutSeconds - since(start);
         if (left <= 0) {
+            // One that has already ended by itself is not counted as killed at the limit.
+            j.poll();
+            c.poll();
             j.kill();
             c.kill();
             break;
@@ -431,8 +437,8 @@ InteractResult interact(const std::vector<std::string>& judge,
     }
     j.reap();
     c.reap();
-    result.judge = toStatus(j.ws, j.ru, j.killed);
-    result.contestant = toStatus(c.ws, c.ru, c.killed);
+    result.judge = toStatus(j.ws, j.ru, j.killedAtLimit());
+    result.contestant = toStatus(c.ws, c.ru, c.killedAtLimit());
     result.seconds = since(start);
     return result;
 }

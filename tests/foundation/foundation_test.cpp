@@ -145,12 +145,44 @@ TEST(Interact, ContestantThatCannotStartEndsTheJudgeAndLeavesNothingOpen) {
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST(InteractTool, ReportsBothEndingsAndPassesTheJudgeExitCode) {
-    auto r = run({tool("interact"), "--timeout", "10", kShell, "-c",
-                  "echo hi; read x; echo verdict >&2; exit 3", "--", kShell, "-c", "read l; echo $l"});
-    EXPECT_EQ(r.status.exitCode, 3);
-    EXPECT_EQ(r.err, "verdict\n");
-    EXPECT_NE(r.out.find("judge: exit 3\ncontestant: exit 0\n"), std::string::npos) << r.out;
+// Every way the two can end, with the tool's exit code, its summary lines and what reaches
+// its standard error. The limit is one second; "sleep 100" outlives it.
+TEST(InteractTool, RulesOnEveryEnding) {
+    struct Case {
+        const char* name;
+        std::string judge, contestant;
+        int exitCode;
+        std::string summary, err;
+    };
+    const std::string judgeHeading = "== judge's standard error ==\n";
+    const std::string contestantHeading = "== contestant's standard error ==\n";
+    const Case cases[] = {
+        {"both ended: the judge's code", "echo hi; read x; echo verdict >&2; exit 3", "read l; echo $l",
+         3, "judge: exit 3\ncontestant: exit 0\n", judgeHeading + "verdict\n"},
+        {"both ended, both wrote without a line end", "printf wrong >&2; exit 1",
+         "printf Traceback >&2; exit 2", 1, "judge: exit 1\ncontestant: exit 2\n",
+         judgeHeading + "wrong\n" + contestantHeading + "Traceback\n"},
+        {"the contestant's message alone", "cat >/dev/null", "echo 'no such file' >&2; exit 2", 0,
+         "judge: exit 0\ncontestant: exit 2\n", contestantHeading + "no such file\n"},
+        {"judge accepted, contestant outlived the limit", "echo ok >&2; exit 0", "exec sleep 100", 124,
+         "judge: exit 0\ncontestant: timed out\n", judgeHeading + "ok\n"},
+        {"judge rejected, contestant outlived the limit", "read l; echo wrong >&2; exit 1",
+         "echo x; exec sleep 100", 1, "judge: exit 1\ncontestant: timed out\n", judgeHeading + "wrong\n"},
+        {"judge still running at the limit", "exec sleep 100", "echo bye >&2", 124,
+         "judge: timed out\ncontestant: exit 0\n", contestantHeading + "bye\n"},
+        {"neither ended", "sleep 100", "sleep 100", 124, "judge: timed out\ncontestant: timed out\n", ""},
+        {"judge killed by a signal", "kill -9 $$", "cat >/dev/null", 125,
+         "judge: signal 9\ncontestant: exit 0\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = run({tool("interact"), "--timeout", "1", kShell, "-c", c.judge, "--", kShell, "-c",
+                      c.contestant});
+        EXPECT_TRUE(r.status.exited);
+        EXPECT_EQ(r.status.exitCode, c.exitCode);
+        EXPECT_EQ(r.out.substr(0, c.summary.size()), c.summary) << r.out;
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 TEST(InteractTool, RejectsAMissingContestant) {
@@ -205,7 +237,7 @@ TEST(InteractTool, FindsTheJudgeAndTheContestantThroughPath) {
     auto r = interactTool(dir.path(), binDir + ":",
                           {"hiddenarray-interactor", "test.txt", "out.txt", "--", "hiddenarray-solution"});
     EXPECT_EQ(r.status.exitCode, 0) << r.status.describe() << r.out;
-    EXPECT_EQ(r.err, "ok Array was guessed correctly\n");
+    EXPECT_EQ(r.err, "== judge's standard error ==\nok Array was guessed correctly\n");
     EXPECT_EQ(testing_support::readFile(dir.file("out.txt")), "5 0 7 1 2 ");
 }
 
