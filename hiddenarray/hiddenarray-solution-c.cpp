@@ -25,7 +25,7 @@ void answer() {
 int main() {
     cin >> n;
     if (n > 100004) {
-        cerr << "n = " << n << " exceeds the largest supported length 100004\n";
+        cerr << "hiddenarray-solution-c: n = " << n << " exceeds the largest supported length 100004\n";
         return 1;
     }
     x = query(1, 3, 4);

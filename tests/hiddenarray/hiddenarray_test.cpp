@@ -236,11 +236,9 @@ TEST(Solutions, LengthBeyondTheArrayIsRefused) {
                               "hiddenarray-solution-format", "hiddenarray-solution-slow"};
     for (const char* p : programs) {
         SCOPED_TRACE(p);
-        auto r = runProgram(p, {}, "100005\n");
-        EXPECT_TRUE(r.status.exited);
-        EXPECT_NE(r.status.exitCode, 0);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("100004"), std::string::npos) << r.err;
+        testing_support::expectRefusal(
+            runProgram(p, {}, "100005\n"), 1,
+            std::string(p) + ": n = 100005 exceeds the largest supported length 100004\n");
     }
 }
 
