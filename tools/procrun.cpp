@@ -252,7 +252,8 @@ struct Child {
         ::kill(-pid, SIGKILL);
         killed = true;
     }
-    // Killed by us, and not ended by itself between its last poll and the kill.
+    // Killed by us, and not ended by itself before the kill (its status then shows its own
+    // exit or signal), so a child that had just ended is never counted as timed out.
     bool killedAtLimit() const { return killed && WIFSIGNALED(ws) && WTERMSIG(ws) == SIGKILL; }
     void reap() {
         if (done || pid <= 0) return;
@@ -376,7 +377,6 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     while (pump.active() || !child.done) {
         double left = options.timeoutSeconds - since(start);
         if (left <= 0) {
-            child.poll();
             child.kill();
             break;
         }
@@ -424,9 +424,6 @@ InteractResult interact(const std::vector<std::string>& judge,
     while (pump.active() || !j.done || !c.done) {
         double left = timeoutSeconds - since(start);
         if (left <= 0) {
-            // One that has already ended by itself is not counted as killed at the limit.
-            j.poll();
-            c.poll();
             j.kill();
             c.kill();
             break;
