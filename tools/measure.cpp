@@ -4,7 +4,8 @@
 //   measure [--label TEXT] COMMAND [ARGS...]
 //
 // COMMAND is found as a shell finds it (execvp). Exits with the command's exit code (128 +
-// signal when it was killed). When the command cannot be started, one line says so, e.g.
+// signal when it was killed). A call that names no command (nothing given, or --label with
+// no text or no command after it) prints the usage line and exits with 2, starting nothing. When the command cannot be started, one line says so, e.g.
 // "measure: cannot start 'X': No such file or directory", no figures follow, and the exit
 // code is 127.
 #include <fcntl.h>
@@ -21,8 +22,9 @@
 int main(int argc, char** argv) {
     int i = 1;
     std::string label;
-    if (i + 1 < argc && std::string(argv[i]) == "--label") {
-        label = argv[i + 1];
+    if (i < argc && std::string(argv[i]) == "--label") {
+        // --label takes the next argument as its text, whatever it is; a command must follow.
+        if (i + 1 < argc) label = argv[i + 1];
         i += 2;
     }
     if (i >= argc) {

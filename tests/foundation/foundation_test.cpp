@@ -318,10 +318,44 @@ TEST(InteractTool, ReportsAProgramThatCannotStart) {
     }
 }
 
-TEST(Measure, ReportsAProgramThatCannotStartInsteadOfFigures) {
-    auto r = run({tool("measure"), "--label", "x", "no-such-program-anywhere", "arg"});
-    testing_support::expectRefusal(
-        r, 127, "measure: cannot start 'no-such-program-anywhere': No such file or directory\n");
+// Every call that names no command is a usage error; a command that runs passes its own
+// streams and exit code through, with one figures line headed by the label.
+TEST(Measure, CommandLine) {
+    const std::string usage = "usage: measure [--label TEXT] COMMAND [ARGS...]\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;
+        std::string err;  // exact, or the start of the figures line when figures is set
+        bool figures;
+    };
+    const std::vector<Case> cases = {
+        {"no arguments", {}, 2, "", usage, false},
+        {"--label alone", {"--label"}, 2, "", usage, false},
+        {"--label and its text, no command", {"--label", "X"}, 2, "", usage, false},
+        {"--label, its text and a command", {"--label", "X", kShell, "-c", "echo out; echo e >&2; exit 5"}, 5,
+         "out\n", "e\nX ", true},
+        {"a command without a label", {kShell, "-c", "exit 0"}, 0, "", kShell + " ", true},
+        {"a command that cannot be started", {"--label", "x", "no-such-program-anywhere", "arg"}, 127, "",
+         "measure: cannot start 'no-such-program-anywhere': No such file or directory\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {tool("measure")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = run(args);
+        if (!c.figures) {
+            testing_support::expectRefusal(r, c.exitCode, c.err);
+            continue;
+        }
+        EXPECT_TRUE(r.status.exited) << r.status.describe();
+        EXPECT_EQ(r.status.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(" wall "), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n', c.err.size()), r.err.size() - 1) << r.err;
+    }
 }
 
 // 150000 levels of about 1 KB need some 150 MB: far past the usual 8 MB.
