@@ -98,6 +98,38 @@ TEST(FactPow, NomodVariantWrapsTheLastProductAt46343) {
     EXPECT_EQ(outputOf("factpow-solution-wrong-nomod", std::to_string(n)), std::to_string(wrapped));
 }
 
+// Past its first wrong n each program is wrong on almost every n below the modulus (a scan
+// of them all finds 26 exceptions for the nomod variant and one, 500000005, for the overflow
+// variant). From n = 1000000007 on, n! is 0 modulo 1000000007, so the answer is 0 and both
+// print it. The large n take seconds each.
+TEST(FactPow, AboveTheFirstWrongN) {
+    const struct {
+        long long n;
+        const char* overflow;
+        const char* nomod;
+    } rows[] = {
+        {13453863, "13", "201744166"},            // nomod right by chance
+        {500000005, "250000001", "250000001"},    // both right by chance
+        {1000000006, "1000000006", "2000000012"}, // both wrong: the answer is 1000000005
+        {1000000007, "0", "0"},                   // both right from here on
+    };
+    std::vector<std::string> inputs;
+    for (const auto& r : rows) inputs.push_back(std::to_string(r.n) + "\n");
+    const double timeoutSeconds = 300;  // generous for the sanitizer build on few cores
+    auto overflow = runEach("factpow-solution-wrong-overflow", inputs, 4, timeoutSeconds);
+    auto nomod = runEach("factpow-solution-wrong-nomod", inputs, 4, timeoutSeconds);
+    for (size_t i = 0; i < inputs.size(); i++) {
+        SCOPED_TRACE(inputs[i]);
+        EXPECT_TRUE(overflow[i].status.ok() && nomod[i].status.ok());
+        EXPECT_EQ(overflow[i].out, rows[i].overflow);
+        EXPECT_EQ(nomod[i].out, rows[i].nomod);
+    }
+    EXPECT_EQ(correct(13453863), 201744166);
+    EXPECT_EQ(correct(500000005), 250000001);
+    // Wilson's theorem gives (p - 1)! = -1; with 2^E = 2 the answer for p - 1 is -2.
+    EXPECT_EQ(powMod(2, (kMod - 2) * (kMod - 3) / 2), 2);
+}
+
 TEST(FactPow, ExtremeInputsEnd) {
     // Negative n: the factorial is 1; the overflow variant's exponent wraps to a negative
     // value at INT_MIN.
