@@ -5,7 +5,8 @@
 //
 // COMMAND is found as a shell finds it (execvp). Exits with the command's exit code (128 +
 // signal when it was killed). A call that names no command (nothing given, or --label with
-// no text or no command after it) prints the usage line and exits with 2, starting nothing. When the command cannot be started, one line says so, e.g.
+// no text or no command after it) prints the usage line and exits with 2, starting nothing.
+// When the command cannot be started, one line says so, e.g.
 // "measure: cannot start 'X': No such file or directory", no figures follow, and the exit
 // code is 127.
 #include <fcntl.h>
