@@ -38,8 +38,9 @@ int main(int argc, char* argv[]) {
     cout << n << "\n";
     a[1] = rnd.next(1, 1000000000);
     int v = rnd.next(1, 1000000000);
-    for (int k = 2; k <= n; k++) a[k] = v;
-    for (int k = 1; k <= n; k++) {
+    // A 64-bit counter, so that n = 2147483647 ends the loops instead of overflowing.
+    for (long long k = 2; k <= n; k++) a[k] = v;
+    for (long long k = 1; k <= n; k++) {
         cout << a[k];
         if (k < n) cout << " ";
     }

@@ -61,7 +61,8 @@ int main(int argc, char* argv[]) {
     cout << n << " " << q << "\n";
     calc(0);
     for (int line = 0; line < 2; line++) {
-        for (int i = 1; i <= n; i++) {
+        // A 64-bit counter, so that n = 2147483647 ends the line instead of overflowing.
+        for (long long i = 1; i <= n; i++) {
             cout << gen();
             if (i != n) cout << " ";
         }
