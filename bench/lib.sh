@@ -19,7 +19,7 @@ interact() {
 measure_wall() {
   local var="$1" label="$2" rc=0
   shift 2
-  "$TOOLS/measure" --label "$label" "$@" 2>"$WORK/measure.err" || rc=$?
+  measure "$label" "$@" 2>"$WORK/measure.err" || rc=$?
   cat "$WORK/measure.err" >&2
   printf -v "$var" '%s' "$(tail -n 1 "$WORK/measure.err" | sed -n 's/.* wall *\([0-9.]*\) s .*/\1/p')"
   return "$rc"
