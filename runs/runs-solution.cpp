@@ -20,7 +20,17 @@ int main() {
     while (t--) {
         int n = 0;
         string s;
-        if (!(cin >> n >> s)) {
+        // The end of the input is told apart from a length that is there but cannot be
+        // read (letters, a value beyond int).
+        if ((cin >> ws).peek() == char_traits<char>::eof()) {
+            cerr << "runs-solution: input ended before every string was read\n";
+            return 1;
+        }
+        if (!(cin >> n)) {
+            cerr << "runs-solution: a string's length cannot be read as an int\n";
+            return 1;
+        }
+        if (!(cin >> s)) {
             cerr << "runs-solution: input ended before every string was read\n";
             return 1;
         }

@@ -64,22 +64,33 @@ TEST(RunsSolution, CountsOnlyTheGivenLengthOfALongerWord) {
 }
 
 TEST(RunsSolution, MalformedFilesEndWithAMessage) {
-    // {input, answers written before the fault is found}
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"-1\n", ""},
-        {"", ""},
-        {"x\n", ""},
-        {"1\n5\n0101\n", ""},                // word shorter than its length
-        {"3\n2\n01\n1\n1\n", "0\n0\n"},     // the file ends after two strings
-        {"2147483647\n1\n1\n", "0\n"},      // a huge count with one string
-        {"2\n2\n10\nz\n1\n", "1\n"},        // a length that is not a number
+    const std::string count = "runs-solution: expected a non-negative number of strings\n";
+    const std::string ended = "runs-solution: input ended before every string was read\n";
+    const std::string badLength = "runs-solution: a string's length cannot be read as an int\n";
+    const std::string shorter = "runs-solution: a string is shorter than its length\n";
+    struct Case {
+        std::string input, answersBefore, message;
+    };
+    const std::vector<Case> cases = {
+        {"-1\n", "", count},
+        {"", "", count},
+        {"x\n", "", count},
+        {"1\n5\n0101\n", "", shorter},
+        {"3\n2\n01\n1\n1\n", "0\n0\n", ended},   // the file ends after two strings
+        {"2\n1\n1", "0\n", ended},                  // ... with no line end after the last
+        {"2147483647\n1\n1\n", "0\n", ended},      // a huge count with one string
+        {"1\n5\n", "", ended},                      // a length with no string after it
+        {"2\n2\n10\nz\n1\n", "1\n", badLength},    // letters where a length belongs
+        {"1\n99999999999 abc\n", "", badLength},    // a length beyond int
+        {"1\n-2147483649 abc\n", "", badLength},
+        {"1\n99999999999", "", badLength},           // ... at the very end of the input
     };
     for (const auto& c : cases) {
-        auto r = runProgram("runs-solution", {}, c.first, 10);
-        EXPECT_TRUE(r.status.exited) << c.first;
-        EXPECT_EQ(r.status.exitCode, 1) << c.first;
-        EXPECT_EQ(r.out, c.second) << c.first;
-        EXPECT_NE(r.err, "") << c.first;
+        auto r = runProgram("runs-solution", {}, c.input, 10);
+        EXPECT_TRUE(r.status.exited) << c.input;
+        EXPECT_EQ(r.status.exitCode, 1) << c.input;
+        EXPECT_EQ(r.out, c.answersBefore) << c.input;
+        EXPECT_EQ(r.err, c.message) << c.input;
     }
 }
 
