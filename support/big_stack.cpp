@@ -5,12 +5,50 @@
 // runs, this raises the soft limit and executes the same image again with the same
 // arguments and environment; the second start finds the limit in place and goes on.
 // The process stays single-threaded and keeps its pid, open descriptors and streams.
+#include <limits.h>
+#include <sys/auxv.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <initializer_list>
 
 namespace {
 
 constexpr rlim_t kStackBytes = rlim_t(256) << 20;
+constexpr const char* kRunningImage = "/proc/self/exe";
+constexpr size_t kNameBytes = 15;  // of a process name the kernel keeps
+
+// The kernel names a process (what ps, top, pgrep and crash reports show) after the last
+// component of the path given to exec, so executing /proc/self/exe would rename every
+// program "exe". The image is started again by a path that gives the name it has now and
+// still leads to the running file: the path it was started by (a link's name included),
+// else the file's own path (a start through a descriptor); failing both, /proc/self/exe.
+bool givesName(const char* path, const char* name) {
+    const char* last = std::strrchr(path, '/');
+    return std::strncmp(last != nullptr ? last + 1 : path, name, kNameBytes) == 0;
+}
+
+bool isFile(const char* path, const struct stat& file) {
+    struct stat st {};
+    return stat(path, &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
+const char* imagePath() {
+    static char ownPath[PATH_MAX];
+    char name[kNameBytes + 1] = {};
+    struct stat running {};
+    if (prctl(PR_GET_NAME, name) != 0 || stat(kRunningImage, &running) != 0) return kRunningImage;
+    const ssize_t length = readlink(kRunningImage, ownPath, sizeof ownPath - 1);
+    ownPath[length > 0 ? length : 0] = '\0';
+    for (const char* path : {reinterpret_cast<const char*>(getauxval(AT_EXECFN)),
+                             static_cast<const char*>(ownPath)})
+        if (path != nullptr && *path != '\0' && givesName(path, name) && isFile(path, running))
+            return path;
+    return kRunningImage;
+}
 
 // glibc passes argc, argv and envp to the functions of .init_array.
 __attribute__((constructor(101))) void reserveStack(int, char** argv, char** envp) {
@@ -22,7 +60,7 @@ __attribute__((constructor(101))) void reserveStack(int, char** argv, char** env
     if (want <= rl.rlim_cur) return;  // the hard limit allows no more
     rl.rlim_cur = want;
     if (setrlimit(RLIMIT_STACK, &rl) != 0) return;
-    execve("/proc/self/exe", argv, envp);
+    execve(imagePath(), argv, envp);
     // exec failed: carry on with the stack we have.
 }
 
