@@ -3,6 +3,7 @@
 // solutions answer on generated tests; and the refusals of bad arguments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -177,6 +178,18 @@ TEST(SpiralGen, LargestTestIsAnExpandingWalk) {
     auto ref = runProgram("spiral-solution", {}, test);
     EXPECT_TRUE(ref.status.ok());
     EXPECT_EQ(ref.out, "YES\n");
+}
+
+// Far past lengths of 1073741823, where the exact solutions other than the reference are
+// sure of nothing, a generated walk still touches nothing, and they answer it as the
+// reference does.
+TEST(SpiralGen, WalksWithLengthsPastTheSafeRangeAreAnsweredAsPredicted) {
+    const std::string test = generate({"850000"});
+    long long count = 0;
+    const std::vector<long long> len = parseLengths(test, &count);
+    ASSERT_EQ(count, 850000);
+    EXPECT_EQ(std::count_if(len.begin(), len.end(), [](long long l) { return l > 1073741823; }), 420725);
+    checkAnswers(test, false);
 }
 
 TEST(SpiralGen, RefusesArgumentsItCannotUseAndWritesNothing) {

@@ -50,6 +50,10 @@ const Row kRows[] = {
     // The peak sum 1073741824 + 1073741824 wraps to -2147483648 in 32 bits, so the two
     // rule-based solutions take step 2 for a peak; step 4 lies on step 0.
     {{1073741824, 1, 2, 1, 1073741824}, "NN-YYNN", "the 32-bit peak sum wraps"},
+    // Step 5 crosses step 2 at y = 2147483647 and ends at y = 2^32 - 3, which wraps to -3 in
+    // 32 bits: the segments solution misses the contact (the rule-based ones through a
+    // wrapped peak sum at step 3).
+    {{1, 2147483647, 5, 1, 1, 2147483647}, "NYYYYNN", "the segments solution's blind spot"},
 };
 
 std::string show(const std::vector<long long>& len) {
