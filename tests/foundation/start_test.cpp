@@ -100,11 +100,15 @@ Observed observeRunning(const std::vector<std::string>& argv, const std::string&
     return seen;
 }
 
-TEST(Start, EveryProgramKeepsItsNameAndGetsItsStack) {
+// The cases set stack limits up to 1 GB and unlimited hard limits, which a test can do
+// only when its own hard limit is unlimited.
+bool hardStackLimitIsUnlimited() {
     rlimit own{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &own), 0);
-    if (own.rlim_max != RLIM_INFINITY)
-        GTEST_SKIP() << "needs a stack hard limit of unlimited to set each case's limits";
+    return getrlimit(RLIMIT_STACK, &own) == 0 && own.rlim_max == RLIM_INFINITY;
+}
+
+TEST(Start, EveryProgramKeepsItsNameAndGetsItsStack) {
+    if (!hardStackLimitIsUnlimited()) GTEST_SKIP() << "needs an unlimited hard stack limit";
     ScratchDir dir;
     testing_support::writeFile(dir.file("test.txt"), "3\n1 2 3\n");
 
@@ -149,6 +153,7 @@ TEST(Start, EveryProgramKeepsItsNameAndGetsItsStack) {
 // (a stack limit of 1 GB): a link's name when started through a link, and through a
 // descriptor, whatever this kernel names such a start.
 TEST(Start, ALinkOrADescriptorGivesTheSameNameAsWithoutTheSecondStart) {
+    if (!hardStackLimitIsUnlimited()) GTEST_SKIP() << "needs an unlimited hard stack limit";
     ScratchDir dir;
     const std::string link = dir.file("my-solution");
     ASSERT_EQ(symlink(bin("runs-solution").c_str(), link.c_str()), 0);
