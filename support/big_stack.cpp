@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -37,17 +36,18 @@ bool isFile(const char* path, const struct stat& file) {
 }
 
 const char* imagePath() {
-    static char ownPath[PATH_MAX];
     char name[kNameBytes + 1] = {};
     struct stat running {};
     if (prctl(PR_GET_NAME, name) != 0 || stat(kRunningImage, &running) != 0) return kRunningImage;
+    auto fits = [&](const char* path) { return givesName(path, name) && isFile(path, running); };
+    const char* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (started != nullptr && fits(started)) return started;
+    // The file's own path is looked up only when the path it was started by will not do.
+    static char ownPath[PATH_MAX];
     const ssize_t length = readlink(kRunningImage, ownPath, sizeof ownPath - 1);
-    ownPath[length > 0 ? length : 0] = '\0';
-    for (const char* path : {reinterpret_cast<const char*>(getauxval(AT_EXECFN)),
-                             static_cast<const char*>(ownPath)})
-        if (path != nullptr && *path != '\0' && givesName(path, name) && isFile(path, running))
-            return path;
-    return kRunningImage;
+    if (length <= 0) return kRunningImage;
+    ownPath[length] = '\0';
+    return fits(ownPath) ? ownPath : kRunningImage;
 }
 
 // glibc passes argc, argv and envp to the functions of .init_array.
