@@ -20,13 +20,10 @@ int main() {
     while (t--) {
         int n = 0;
         string s;
-        // The end of the input is told apart from a length that is there but cannot be
-        // read (letters, a value beyond int).
-        if ((cin >> ws).peek() == char_traits<char>::eof()) {
-            cerr << "runs-solution: input ended before every string was read\n";
-            return 1;
-        }
-        if (!(cin >> n)) {
+        // A length that is there but cannot be read (letters, a value beyond int) is told
+        // apart from the end of the input, where no length is read and reading the string
+        // fails.
+        if ((cin >> ws).peek() != char_traits<char>::eof() && !(cin >> n)) {
             cerr << "runs-solution: a string's length cannot be read as an int\n";
             return 1;
         }
