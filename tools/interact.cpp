@@ -5,15 +5,19 @@
 //
 // JUDGE and CONTESTANT are found as a shell finds them: a name with a '/' is a path, a bare
 // name is looked up in PATH; a script without "#!" is run by /bin/sh. The time limit is 20
-// seconds unless given. Both programs' standard error is passed on once they have ended,
-// each non-empty block under its own heading line ("== judge's standard error ==", then
-// "== contestant's standard error =="); a summary follows on standard output.
+// seconds unless given. Once a program has ended, whatever it left running in its process
+// group is killed and its streams are not waited on. Both programs' standard error is
+// passed on once they have ended, each non-empty block under its own heading line
+// ("== judge's standard error ==", then "== contestant's standard error =="); a summary
+// follows on standard output, its wall time the time until both ended.
 //
 // The exit code is the ruling a judging system makes. A judge that ended by itself has
-// judged the dialogue; its rejection stands even when the contestant then outlived the
-// limit, but its acceptance does not: a contestant that does not end in time fails on time.
-//   judge exited with E, contestant ended by itself      E
-//   judge exited with E != 0, contestant killed at limit  E
+// judged the dialogue; its rejection stands whatever the contestant then does, but its
+// acceptance does not: a contestant that fails, or does not end in time, fails on its own.
+//   judge exited with E != 0                              E
+//   judge exited with 0, contestant exited with 0         0
+//   judge exited with 0, contestant ended by itself with
+//       another exit code or by a signal                  123
 //   judge exited with 0, contestant killed at limit       124
 //   judge still running at the limit (both killed)        124
 //   judge killed by a signal before the limit             125
@@ -31,6 +35,7 @@
 
 namespace {
 
+constexpr int kContestantFailed = 123;
 constexpr int kTimedOut = 124;
 constexpr int kJudgeSignaled = 125;
 constexpr int kToolFailed = 126;  // also a usage error
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
               << r.contestant.peakRssKb / 1024.0 << " MB\n";
     if (r.judge.timedOut) return kTimedOut;
     if (!r.judge.exited) return kJudgeSignaled;
-    if (r.contestant.timedOut && r.judge.exitCode == 0) return kTimedOut;
-    return r.judge.exitCode;
+    if (r.judge.exitCode != 0) return r.judge.exitCode;
+    if (r.contestant.timedOut) return kTimedOut;
+    return r.contestant.ok() ? 0 : kContestantFailed;
 }

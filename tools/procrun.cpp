@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -215,7 +216,10 @@ Status toStatus(int ws, const rusage& ru, bool timedOut) {
     return s;
 }
 
-// A child we wait for without blocking, killed as a whole process group on time-out.
+// A child we wait for without blocking, killed as a whole process group on time-out. Once
+// the child itself has ended, whatever it left running in its group is killed too, as a
+// judging system ends everything a program started: the group is signalled while the child
+// is still an unreaped zombie, so its number cannot yet belong to anything else.
 struct Child {
     pid_t pid = -1;
     int pidfd = -1;  // readable once the child has ended; -1 where the kernel has none
@@ -223,6 +227,7 @@ struct Child {
     bool killed = false;
     int ws = 0;
     rusage ru{};
+    Clock::time_point ended;  // when it was seen to end (or reaped after the kill)
 
     void start(pid_t p) {
         pid = p;
@@ -241,11 +246,12 @@ struct Child {
 
     void poll() {
         if (done) return;
-        pid_t r = wait4(pid, &ws, WNOHANG, &ru);
-        if (r == pid) {
-            done = true;
-            closeFd(pidfd);
-        }
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid != pid)
+            return;
+        ::kill(-pid, SIGKILL);  // what it left behind; the zombie itself is not touched
+        reap();
     }
     void kill() {
         if (done || pid <= 0) return;
@@ -260,6 +266,7 @@ struct Child {
         while (wait4(pid, &ws, 0, &ru) < 0 && errno == EINTR) {
         }
         done = true;
+        ended = Clock::now();
         closeFd(pidfd);
     }
 };
@@ -277,12 +284,31 @@ struct Pump {
     const std::string* input = nullptr;
     size_t written = 0;
 
-    bool active() const {
-        for (const auto& s : sources)
-            if (*s.fd >= 0) return true;
-        return false;
-    }
     bool writing() const { return inFd != nullptr && *inFd >= 0; }
+
+    // Takes what the sources hold now, without waiting, and closes them. Called once the
+    // children have ended and their groups are killed: a pipe still held open by something
+    // that left its group is not waited for. At most one pipe's capacity is read from each,
+    // so such a writer cannot keep us here either.
+    void drain() {
+        char buf[65536];
+        for (auto& s : sources) {
+            if (*s.fd < 0) continue;
+            fcntl(*s.fd, F_SETFL, fcntl(*s.fd, F_GETFL) | O_NONBLOCK);
+            int capacity = fcntl(*s.fd, F_GETPIPE_SZ);
+            size_t left = capacity > 0 ? static_cast<size_t>(capacity) : sizeof buf;
+            while (left > 0) {
+                ssize_t n = read(*s.fd, buf, std::min(left, sizeof buf));
+                if (n > 0) {
+                    s.sink->append(buf, static_cast<size_t>(n));
+                    left -= static_cast<size_t>(n);
+                } else if (n == 0 || errno != EINTR) {
+                    break;
+                }
+            }
+            closeFd(*s.fd);
+        }
+    }
 
     // Waits at most waitMs for output, room for input, or one of the children ending.
     void step(int waitMs, std::initializer_list<const Child*> children) {
@@ -374,7 +400,7 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
     pump.input = &options.input;
     if (options.input.empty()) closeFd(in.w);
 
-    while (pump.active() || !child.done) {
+    while (!child.done) {
         double left = options.timeoutSeconds - since(start);
         if (left <= 0) {
             child.kill();
@@ -384,10 +410,9 @@ RunResult run(const std::vector<std::string>& argv, const RunOptions& options) {
         child.poll();
     }
     child.reap();
-    // Descendants of a killed child may still hold the pipes; read nothing more (the pipes
-    // close what is left as they go).
+    pump.drain();
     result.status = toStatus(child.ws, child.ru, child.killedAtLimit());
-    result.seconds = since(start);
+    result.seconds = std::chrono::duration<double>(child.ended - start).count();
     return result;
 }
 
@@ -421,7 +446,7 @@ InteractResult interact(const std::vector<std::string>& judge,
     Pump pump;
     pump.sources = {{&judgeErr.r, &result.judgeErr}, {&contestantErr.r, &result.contestantErr}};
 
-    while (pump.active() || !j.done || !c.done) {
+    while (!j.done || !c.done) {
         double left = timeoutSeconds - since(start);
         if (left <= 0) {
             j.kill();
@@ -434,9 +459,10 @@ InteractResult interact(const std::vector<std::string>& judge,
     }
     j.reap();
     c.reap();
+    pump.drain();
     result.judge = toStatus(j.ws, j.ru, j.killedAtLimit());
     result.contestant = toStatus(c.ws, c.ru, c.killedAtLimit());
-    result.seconds = since(start);
+    result.seconds = std::chrono::duration<double>(std::max(j.ended, c.ended) - start).count();
     return result;
 }
 

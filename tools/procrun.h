@@ -37,7 +37,7 @@ struct RunResult {
     Status status;
     std::string out;
     std::string err;
-    double seconds = 0;  // wall time
+    double seconds = 0;  // wall time, until the program ended
 };
 
 // A program that could not be started: no such file, no permission to execute it, and so
@@ -63,6 +63,10 @@ private:
 // is passed over, and reported only when nothing after it can be; a file exec rejects as
 // no executable format (a script without "#!") is run by /bin/sh.
 
+// Each program runs in a process group of its own. Once the program has ended, whatever it
+// left running in that group is killed, and what its pipes hold by then is all that is
+// read of them: nothing waits for a process that took them along.
+
 // Runs argv[0] with the arguments argv[1..]. Throws StartError when it cannot be started.
 RunResult run(const std::vector<std::string>& argv, const RunOptions& options = {});
 
@@ -71,7 +75,7 @@ struct InteractResult {
     Status contestant;
     std::string judgeErr;
     std::string contestantErr;
-    double seconds = 0;
+    double seconds = 0;  // wall time, until both programs ended
 };
 
 // Joins the two programs crosswise: each one's standard output is the other's standard

@@ -3,10 +3,12 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "programs.h"
@@ -24,6 +26,29 @@ size_t openDescriptors() {
     size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) n += e.exists() ? 1 : 0;
     return n;
+}
+
+// The pids that scripts wrote, each on a line of its own among other lines.
+std::vector<pid_t> pidsIn(const std::string& text) {
+    std::vector<pid_t> pids;
+    for (const auto& line : testing_support::splitLines(text))
+        if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+            pids.push_back(static_cast<pid_t>(std::stol(line)));
+    return pids;
+}
+
+// Gone, or a zombie waiting for init to reap it: given a moment, since the kill and the
+// reaping are not instant.
+bool stopsRunning(pid_t pid) {
+    for (int i = 0; i < 200; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string field;
+        for (int f = 0; f < 3 && stat >> field; ++f) {
+        }
+        if (!stat || field == "Z" || field == "X") return true;
+        usleep(10000);
+    }
+    return false;
 }
 
 TEST(Runner, CollectsOutputErrorAndExitCode) {
@@ -58,6 +83,18 @@ TEST(Runner, KillsAtTheTimeLimit) {
     auto r = run({kShell, "-c", "sleep 30"}, o);
     EXPECT_TRUE(r.status.timedOut);
     EXPECT_LT(r.seconds, 5);
+}
+
+// A program is done when it ends, not when everything that holds its pipes ends: what it
+// left behind is killed, and its output up to then is kept.
+TEST(Runner, EndsWhatTheProgramLeavesRunning) {
+    auto r = run({kShell, "-c", "sleep 60 & echo $!; echo started >&2"}, {"", 30});
+    EXPECT_TRUE(r.status.ok()) << r.status.describe();
+    EXPECT_LT(r.seconds, 10);
+    EXPECT_EQ(r.err, "started\n");
+    const auto pids = pidsIn(r.out);
+    ASSERT_EQ(pids.size(), 1u) << r.out;
+    EXPECT_TRUE(stopsRunning(pids[0]));
 }
 
 TEST(Runner, ReportsSignals) {
@@ -162,8 +199,13 @@ TEST(InteractTool, RulesOnEveryEnding) {
         {"both ended, both wrote without a line end", "printf wrong >&2; exit 1",
          "printf Traceback >&2; exit 2", 1, "judge: exit 1\ncontestant: exit 2\n",
          judgeHeading + "wrong\n" + contestantHeading + "Traceback\n"},
-        {"the contestant's message alone", "cat >/dev/null", "echo 'no such file' >&2; exit 2", 0,
-         "judge: exit 0\ncontestant: exit 2\n", contestantHeading + "no such file\n"},
+        {"judge accepted, the contestant then exited with an error", "cat >/dev/null",
+         "echo 'no such file' >&2; exit 2", 123, "judge: exit 0\ncontestant: exit 2\n",
+         contestantHeading + "no such file\n"},
+        {"judge accepted, the contestant then crashed", "read l; exit 0", "echo x; kill -SEGV $$", 123,
+         "judge: exit 0\ncontestant: signal 11\n", ""},
+        {"judge rejected, the contestant then crashed", "read l; exit 1", "echo x; read l; kill -SEGV $$",
+         1, "judge: exit 1\ncontestant: signal 11\n", ""},
         {"judge accepted, contestant outlived the limit", "echo ok >&2; exit 0", "exec sleep 100", 124,
          "judge: exit 0\ncontestant: timed out\n", judgeHeading + "ok\n"},
         {"judge rejected, contestant outlived the limit", "read l; echo wrong >&2; exit 1",
@@ -183,6 +225,28 @@ TEST(InteractTool, RulesOnEveryEnding) {
         EXPECT_EQ(r.out.substr(0, c.summary.size()), c.summary) << r.out;
         EXPECT_EQ(r.err, c.err);
     }
+}
+
+// Both sides leave a process behind that holds their streams: the judge's stays on the
+// contestant's input, the contestant's on the judge's input, which the judge reads to its
+// end. Each is killed once its program ends, so the judge sees the end at once and the run
+// is over long before the limit, with what both wrote before shown.
+TEST(InteractTool, EndsWhatEitherSideLeavesRunning) {
+    auto r = run({tool("interact"), "--timeout", "30", kShell, "-c",
+                  "sleep 60 & echo $! >&2; cat >/dev/null; echo judged >&2", "--", kShell, "-c",
+                  "sleep 60 & echo $! >&2; echo answer"},
+                 {"", 60});
+    EXPECT_EQ(r.status.exitCode, 0) << r.out << r.err;
+    EXPECT_LT(r.seconds, 10);
+    const std::string summary = "judge: exit 0\ncontestant: exit 0\n";
+    EXPECT_EQ(r.out.substr(0, summary.size()), summary) << r.out;
+    const auto wall = r.out.find("wall: ");
+    ASSERT_NE(wall, std::string::npos) << r.out;
+    EXPECT_LT(std::stod(r.out.substr(wall + 6)), 10) << r.out;
+    EXPECT_NE(r.err.find("judged\n== contestant's standard error ==\n"), std::string::npos) << r.err;
+    const auto pids = pidsIn(r.err);
+    ASSERT_EQ(pids.size(), 2u) << r.err;
+    for (pid_t pid : pids) EXPECT_TRUE(stopsRunning(pid)) << pid;
 }
 
 TEST(InteractTool, RejectsAMissingContestant) {
