@@ -35,3 +35,21 @@ for shape in star path; do
       "$WORK/leafdist.summary"
   fi
 done
+
+# The path's walk is the deepest recursion of all the programs. The smallest stack limit it
+# completes with, as `ulimit -s` sets it (soft and hard alike, so the program cannot raise
+# it), in 64 KB steps; below it the program dies of SIGSEGV.
+stack_runs() {
+  "$TOOLS/interact" --timeout 60 "$leafdist_judge" "$WORK/leafdist-path.txt" "$WORK/leafdist.log" \
+    -- bash -c 'ulimit -s "$1" && exec "$2"' stack "$1" "$BIN/leafdist-solution" >/dev/null 2>&1
+}
+low=0 high=65536  # KB: the path fails with low (or low is untried), completes with high
+if ! stack_runs "$high"; then
+  echo "leafdist: the path does not complete with a stack limit of $high KB" >&2
+  exit 1
+fi
+while [ $((high - low)) -gt 64 ]; do
+  mid=$(((low + high) / 128 * 64))
+  if stack_runs "$mid"; then high=$mid; else low=$mid; fi
+done
+echo "    smallest stack limit that the path completes with: $high KB (ulimit -s)"
